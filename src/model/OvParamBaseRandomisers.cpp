@@ -1,0 +1,167 @@
+#include "model/OvParamBase.h"
+#include "model/OvKeva_TreeKeys.h"
+
+namespace tk = ovkeva::treekeys;
+
+namespace
+{
+    using P = OvKeva_ParamProfile;
+
+    // Parameter rows the randomisers read (t0: track 0..2, j0: chainer 0..2).
+    int trackSnapIndex (int t0)               { return P::trackGroupStart + P::trackGroupSize * t0 + 2; }
+    int trackStepParamIndex (int t0)          { return P::trackGroupStart + P::trackGroupSize * t0 + 7; }
+    int trackBlockSizeIndex (int t0, int b)   { return P::trackGroupStart + P::trackGroupSize * t0 + 12 + 2 * (b - 1); }
+    int chainerSizeIndex (int j0)             { return P::chainerGroupStart + P::chainerGroupSize * j0 + 2; }
+    int chainerSnapIndex (int j0)             { return P::chainerGroupStart + P::chainerGroupSize * j0 + 3; }
+
+    struct StepKind
+    {
+        const char* part;
+        float minimum, maximum;
+        bool bipolar;
+    };
+
+    // Step-value kinds in the order of the "step param" choice.
+    constexpr StepKind stepKinds[] = {
+        { "v",  0.0f,    127.0f, false },
+        { "g",  0.0f,    100.0f, false },
+        { "pc", -24.0f,  24.0f,  true },
+        { "p",  0.0f,    100.0f, false },
+        { "st", -100.0f, 100.0f, true },
+        { "r",  0.0f,    7.0f,   false },
+    };
+}
+
+int OvParamBase::readIntParam (int index) const
+{
+    float value = 0.0f;
+    getValueFromValueTree (value, index);
+    return (int) value;
+}
+
+void OvParamBase::EuclidTrkRnd (int)
+{
+    random.setSeedRandomly();
+}
+
+void OvParamBase::randomiseGridSteps (int t0, int firstBlock, int lastBlock)
+{
+    random.setSeedRandomly();
+
+    // Only the tracks that have host parameters can be randomised; requests
+    // for the others (learned triggers for tracks 4..8) are ignored.
+    if (! juce::isPositiveAndBelow (t0, P::numParamTracks))
+        return;
+
+    const int t = t0 + 1;
+    auto snap = mainTree.getChildWithName (tk::gridTrackNode (t))
+                        .getChildWithName (tk::snapshotNode (readIntParam (trackSnapIndex (t0)) + 1));
+
+    if (! snap.isValid())
+        return;
+
+    for (int b = firstBlock; b <= lastBlock; ++b)
+    {
+        const int size = readIntParam (trackBlockSizeIndex (t0, b));
+
+        for (int k = 1; k <= size + 1; ++k)
+            snap.setProperty (tk::stepKey (t, b, tk::StepValue::onOff, k), random.nextBool(), nullptr);
+    }
+}
+
+void OvParamBase::GridTrkRnd (int track)
+{
+    randomiseGridSteps (track, 1, 8);
+}
+
+void OvParamBase::GridBlkRnd (int track, int block)
+{
+    if (! juce::isPositiveAndBelow (block, 8))
+    {
+        random.setSeedRandomly();
+        return;
+    }
+
+    randomiseGridSteps (track, block + 1, block + 1);
+}
+
+void OvParamBase::ChainerRnd (int j0)
+{
+    random.setSeedRandomly();
+
+    if (! juce::isPositiveAndBelow (j0, P::numParamChainers))
+        return;
+
+    const int j = j0 + 1;
+    auto snap = mainTree.getChildWithName (tk::chainerRoot())
+                        .getChildWithName (tk::chainerNode (j))
+                        .getChildWithName (tk::snapshotNode (readIntParam (chainerSnapIndex (j0)) + 1));
+
+    if (! snap.isValid())
+        return;
+
+    const int size = readIntParam (chainerSizeIndex (j0));
+
+    for (int k = 1; k <= size + 2; ++k)
+        snap.setProperty (tk::chainBlockKey (j, k), random.nextInt (8), nullptr);
+}
+
+void OvParamBase::StepSliderRnd()
+{
+    random.setSeedRandomly();
+
+    const int t0 = readIntParam (0);
+
+    if (! juce::isPositiveAndBelow (t0, P::numParamTracks))
+        return;
+
+    const int t = t0 + 1;
+    auto snap = mainTree.getChildWithName (tk::gridTrackNode (t))
+                        .getChildWithName (tk::snapshotNode (readIntParam (trackSnapIndex (t0)) + 1));
+
+    if (! snap.isValid())
+        return;
+
+    const auto& kind = stepKinds[juce::jlimit (0, 5, readIntParam (trackStepParamIndex (t0)))];
+
+    const auto depthVar = mainTree.getProperty ("ssrndrng");
+    const float depth = depthVar.isVoid() ? 1.0f : depthVar.toString().getFloatValue();
+
+    const float span = kind.maximum - kind.minimum;
+    const float scale = 1.0f / juce::jmax (1.0f, span);
+
+    for (int b = 1; b <= 8; ++b)
+    {
+        const int size = readIntParam (trackBlockSizeIndex (t0, b));
+
+        for (int k = 1; k <= size + 1; ++k)
+        {
+            const auto key = tk::stepKey (t, b, kind.part, k);
+            const float r = random.nextFloat();
+            float newValue;
+
+            if (depth == 1.0f)
+            {
+                newValue = kind.bipolar ? kind.minimum + span * r : kind.maximum * r;
+            }
+            else
+            {
+                const float current = snap.getProperty (key).toString().getFloatValue();
+                const float move = random.nextBool() ? r * depth : -(r * depth);
+
+                if (kind.bipolar)
+                {
+                    const float x = juce::jlimit (-1.0f, 1.0f, 2.0f * (current - kind.minimum) * scale - 1.0f + move);
+                    newValue = kind.minimum + span * (x + 1.0f) * 0.5f;
+                }
+                else
+                {
+                    const float x = juce::jlimit (0.0f, 1.0f, current * scale + move);
+                    newValue = kind.maximum * x;
+                }
+            }
+
+            snap.setProperty (key, (double) std::floor (newValue), nullptr);
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#include "VstHost.h"
+
+namespace ovkeva::host
+{
+juce::File bundleUnderTest()
+{
+    const auto fromEnv = juce::SystemStats::getEnvironmentVariable ("OVKEVA_VST3_BUNDLE", {});
+
+    if (fromEnv.isNotEmpty())
+        return juce::File (fromEnv);
+
+    return juce::File (OVKEVA_BUILT_VST3_BUNDLE);
+}
+
+juce::Optional<juce::AudioPlayHead::PositionInfo> ScriptedPlayHead::getPosition() const
+{
+    PositionInfo info;
+    info.setBpm (bpm);
+    info.setTimeSignature (TimeSignature { timeSigNumerator, timeSigDenominator });
+    info.setTimeInSamples (samplePosition);
+    info.setTimeInSeconds ((double) samplePosition / sampleRate);
+    info.setPpqPosition (ppqPosition());
+    const double beatsPerBar = timeSigNumerator * 4.0 / timeSigDenominator;
+    info.setPpqPositionOfLastBarStart (std::floor (ppqPosition() / beatsPerBar) * beatsPerBar);
+    info.setIsPlaying (playing);
+    info.setIsRecording (false);
+    info.setIsLooping (looping);
+
+    if (looping)
+        info.setLoopPoints (LoopPoints { loopStartPpq, loopEndPpq });
+
+    return info;
+}
+
+std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::File& bundle, double sampleRate, int blockSize,
+                                                  juce::String& error)
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> types;
+    format.findAllTypesForFile (types, bundle.getFullPathName());
+
+    if (types.isEmpty())
+    {
+        error = "no plug-in found in " + bundle.getFullPathName();
+        return nullptr;
+    }
+
+    std::unique_ptr<HostedPlugin> hosted (new HostedPlugin());
+    hosted->desc = *types[0];
+    hosted->rate = sampleRate;
+    hosted->block = blockSize;
+    hosted->transport.sampleRate = sampleRate;
+    hosted->plugin = format.createInstanceFromDescription (hosted->desc, sampleRate, blockSize, error);
+
+    if (hosted->plugin == nullptr)
+        return nullptr;
+
+    hosted->plugin->setPlayHead (&hosted->transport);
+    return hosted;
+}
+
+void HostedPlugin::prepare()
+{
+    plugin->enableAllBuses();
+    plugin->setRateAndBufferSizeDetails (rate, block);
+    plugin->prepareToPlay (rate, block);
+    prepared = true;
+}
+
+void HostedPlugin::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
+{
+    if (! prepared)
+        prepare();
+
+    juce::Random noise (1234);
+
+    for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            audio.setSample (ch, i, noise.nextFloat() * 2.0f - 1.0f);
+
+    plugin->processBlock (audio, midi);
+}
+
+std::vector<HostedPlugin::TimedMessage> HostedPlugin::run (juce::int64 totalSamples, const juce::MidiBuffer& inputAtStart)
+{
+    std::vector<TimedMessage> out;
+    juce::AudioBuffer<float> audio (juce::jmax (2, plugin->getTotalNumOutputChannels()), block);
+    bool first = true;
+
+    for (juce::int64 done = 0; done < totalSamples;)
+    {
+        const int n = (int) juce::jmin ((juce::int64) block, totalSamples - done);
+        audio.setSize (audio.getNumChannels(), n, false, false, true);
+        juce::MidiBuffer midi;
+
+        if (first)
+            midi = inputAtStart;
+
+        first = false;
+        const auto blockStart = transport.samplePosition;
+        processBlock (audio, midi);
+
+        for (const auto m : midi)
+            out.push_back ({ blockStart + m.samplePosition, m.getMessage() });
+
+        transport.advance (n);
+        done += n;
+    }
+
+    return out;
+}
+
+bool isWrapperParameter (const juce::AudioProcessorParameter& p)
+{
+    const auto name = p.getName (1024);
+    return name == "Bypass" || name.startsWith ("MIDI CC ");
+}
+
+juce::Array<juce::AudioProcessorParameter*> HostedPlugin::ownParameters() const
+{
+    juce::Array<juce::AudioProcessorParameter*> own;
+
+    for (auto* p : plugin->getParameters())
+        if (! isWrapperParameter (*p))
+            own.add (p);
+
+    return own;
+}
+
+juce::MemoryBlock HostedPlugin::getState()
+{
+    juce::MemoryBlock state;
+    plugin->getStateInformation (state);
+    return state;
+}
+
+void HostedPlugin::setState (const juce::MemoryBlock& state)
+{
+    plugin->setStateInformation (state.getData(), (int) state.getSize());
+}
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+#include <vector>
+
+// A small VST3 host built on JUCE's own hosting classes: it loads the plug-in
+// bundle as a DAW would and drives it with a scripted transport.
+namespace ovkeva::host
+{
+    // The bundle under test: $OVKEVA_VST3_BUNDLE when set, else the one built
+    // in this build tree.
+    juce::File bundleUnderTest();
+
+    // A transport that the test moves block by block.
+    class ScriptedPlayHead : public juce::AudioPlayHead
+    {
+    public:
+        double sampleRate = 48000.0;
+        double bpm = 120.0;
+        bool playing = false;
+        bool looping = false;
+        double loopStartPpq = 0.0, loopEndPpq = 0.0;
+        juce::int64 samplePosition = 0;
+        int timeSigNumerator = 4, timeSigDenominator = 4;
+
+        double ppqPosition() const { return (double) samplePosition / sampleRate * bpm / 60.0; }
+        void advance (int numSamples) { if (playing) samplePosition += numSamples; }
+
+        juce::Optional<PositionInfo> getPosition() const override;
+    };
+
+    // One loaded instance of the plug-in.
+    class HostedPlugin
+    {
+    public:
+        // Returns nullptr and fills error when the bundle cannot be loaded.
+        static std::unique_ptr<HostedPlugin> load (const juce::File& bundle, double sampleRate, int blockSize,
+                                                   juce::String& error);
+
+        juce::AudioPluginInstance& instance() noexcept { return *plugin; }
+        const juce::PluginDescription& description() const noexcept { return desc; }
+        ScriptedPlayHead& playHead() noexcept { return transport; }
+
+        void prepare();
+
+        // Runs one block of numSamples: `midi` goes in and holds the output
+        // afterwards; the audio buffer is filled with noise first so that a
+        // plug-in that leaves it untouched is caught.
+        void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi);
+
+        // Runs blocks until totalSamples have passed, collecting every output
+        // event at its absolute sample position.
+        struct TimedMessage { juce::int64 sample; juce::MidiMessage message; };
+        std::vector<TimedMessage> run (juce::int64 totalSamples, const juce::MidiBuffer& inputAtStart = {});
+
+        // The plug-in's own parameters, without the bypass and MIDI-controller
+        // proxy parameters JUCE's VST3 wrapper adds.
+        juce::Array<juce::AudioProcessorParameter*> ownParameters() const;
+
+        juce::MemoryBlock getState();
+        void setState (const juce::MemoryBlock& state);
+
+        double sampleRate() const noexcept { return rate; }
+        int blockSize() const noexcept { return block; }
+
+    private:
+        HostedPlugin() = default;
+
+        std::unique_ptr<juce::AudioPluginInstance> plugin;
+        juce::PluginDescription desc;
+        ScriptedPlayHead transport;
+        double rate = 48000.0;
+        int block = 512;
+        bool prepared = false;
+    };
+
+    // True for the parameters JUCE's VST3 wrapper adds on its own.
+    bool isWrapperParameter (const juce::AudioProcessorParameter& p);
+}
