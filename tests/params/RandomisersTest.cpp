@@ -2,42 +2,28 @@
 
 #include "plugin/PluginProcessor.h"
 
-#include <map>
 #include <set>
 
 namespace
 {
-    // Every property of every node below `root`, keyed by its path.
-    std::map<juce::String, juce::var> flatten (const juce::ValueTree& root, const juce::String& path = {})
+    // Records every property write below the main tree as "<track>/<snapshot>.<key>"
+    // (node types from the root's child down to the written node).
+    struct WriteRecorder : juce::ValueTree::Listener
     {
-        std::map<juce::String, juce::var> out;
-        const auto here = path + "/" + root.getType().toString();
+        explicit WriteRecorder (juce::ValueTree t) : tree (t) { tree.addListener (this); }
+        ~WriteRecorder() override { tree.removeListener (this); }
 
-        for (int i = 0; i < root.getNumProperties(); ++i)
+        void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& key) override
         {
-            const auto name = root.getPropertyName (i);
-            out[here + "." + name.toString()] = root[name];
+            juce::String path;
+            for (auto n = node; n.isValid() && n != tree; n = n.getParent())
+                path = n.getType().toString() + (path.isEmpty() ? "" : "/") + path;
+            writes.push_back (path + "." + key.toString());
         }
 
-        for (const auto& child : root)
-            for (auto& kv : flatten (child, here))
-                out.insert (kv);
-
-        return out;
-    }
-
-    std::vector<juce::String> changedKeys (const std::map<juce::String, juce::var>& before,
-                                           const std::map<juce::String, juce::var>& after)
-    {
-        std::vector<juce::String> keys;
-        for (const auto& [k, v] : after)
-        {
-            auto it = before.find (k);
-            if (it == before.end() || ! (it->second == v) || it->second.isBool() != v.isBool())
-                keys.push_back (k);
-        }
-        return keys;
-    }
+        juce::ValueTree tree;
+        std::vector<juce::String> writes;
+    };
 
     struct RandomisersTest : ::testing::Test
     {
@@ -63,9 +49,9 @@ TEST_F (RandomisersTest, GridTrackWritesOnlyUsedStepsOfTheCurrentSnapshot)
     setParam ("trk1_size2", 0);
     setParam ("trk1_size5", 7);
 
-    const auto before = flatten (tree);
+    WriteRecorder rec (tree);
     p.GridTrkRnd (0);
-    const auto changed = changedKeys (before, flatten (tree));
+    const auto& changed = rec.writes;
 
     // Every write lands in sp3te of tk1te on an on/off key of a used step.
     std::set<juce::String> written;
@@ -84,16 +70,16 @@ TEST_F (RandomisersTest, GridTrackWritesOnlyUsedStepsOfTheCurrentSnapshot)
     }
 
     for (const auto& k : changed)
-        EXPECT_TRUE (k.startsWith ("/maintree/tk1te/sp3te.tk1_bk") && k.contains ("_oo")) << k;
+        EXPECT_TRUE (k.startsWith ("tk1te/sp3te.tk1_bk") && k.contains ("_oo")) << k;
 
     EXPECT_FALSE (p.getUndoManager().canUndo());
 }
 
 TEST_F (RandomisersTest, GridBlockWritesOneBlock)
 {
-    const auto before = flatten (tree);
+    WriteRecorder rec (tree);
     p.GridBlkRnd (1, 6);
-    const auto changed = changedKeys (before, flatten (tree));
+    const auto& changed = rec.writes;
 
     EXPECT_LE (changed.size(), 4u);
     for (int k = 1; k <= 4; ++k)
@@ -101,7 +87,7 @@ TEST_F (RandomisersTest, GridBlockWritesOneBlock)
     for (int k = 5; k <= 8; ++k)
         EXPECT_TRUE (gridSnap (2, 1)[juce::Identifier ("tk2_bk7_oo" + juce::String (k))].isInt());
     for (const auto& k : changed)
-        EXPECT_TRUE (k.startsWith ("/maintree/tk2te/sp1te.tk2_bk7_oo")) << k;
+        EXPECT_TRUE (k.startsWith ("tk2te/sp1te.tk2_bk7_oo")) << k;
 }
 
 TEST_F (RandomisersTest, OnOffDrawsAreFair)
@@ -124,10 +110,11 @@ TEST_F (RandomisersTest, ChainerWritesUsedChainStepsOfCurrentSnapshot)
 
     for (int run = 0; run < 100; ++run)
     {
-        const auto before = flatten (tree);
+        WriteRecorder rec (tree);
         p.ChainerRnd (1);
-        for (const auto& k : changedKeys (before, flatten (tree)))
-            EXPECT_TRUE (k.startsWith ("/maintree/cte/tk2te/sp6te.c2_sbk")) << k;
+        EXPECT_FALSE (rec.writes.empty());
+        for (const auto& k : rec.writes)
+            EXPECT_TRUE (k.startsWith ("cte/tk2te/sp6te.c2_sbk")) << k;
 
         for (int k = 1; k <= 4; ++k)
         {
@@ -153,7 +140,7 @@ TEST_F (RandomisersTest, TracksAndChainersWithoutParametersAreIgnored)
 {
     // Learned triggers exist for tracks and chainers 4..8, but only 1..3
     // have parameters: such requests change nothing and read nothing.
-    const auto before = flatten (tree);
+    WriteRecorder rec (tree);
     float params[107];
     for (int i = 0; i < 107; ++i)
         p.getValueFromValueTree (params[i], i);
@@ -169,7 +156,7 @@ TEST_F (RandomisersTest, TracksAndChainersWithoutParametersAreIgnored)
     p.EuclidTrkRnd (0);
     p.EuclidTrkRnd (5);
 
-    EXPECT_TRUE (changedKeys (before, flatten (tree)).empty());
+    EXPECT_TRUE (rec.writes.empty());
     for (int i = 0; i < 107; ++i)
     {
         float v;
@@ -197,10 +184,11 @@ TEST_F (RandomisersTest, StepSliderFullDepthStaysBelowEachMaximum)
 
         for (int run = 0; run < 60; ++run)
         {
-            const auto before = flatten (tree);
+            WriteRecorder rec (tree);
             p.StepSliderRnd();
-            for (const auto& k : changedKeys (before, flatten (tree)))
-                EXPECT_TRUE (k.startsWith ("/maintree/tk2te/sp4te.tk2_bk") && k.contains (juce::String ("_") + kind.part)) << k;
+            EXPECT_LE (rec.writes.size(), 32u); // a write of an equal value notifies nobody
+            for (const auto& k : rec.writes)
+                EXPECT_TRUE (k.startsWith ("tk2te/sp4te.tk2_bk") && k.contains (juce::String ("_") + kind.part)) << k;
 
             for (int b = 1; b <= 8; ++b)
                 for (int k = 1; k <= 4; ++k)
@@ -250,7 +238,9 @@ TEST_F (RandomisersTest, StepSliderPartialDepthMovesWithinLimits)
         EXPECT_GE (lo, c.lo);
         EXPECT_LE (hi, c.hi);
         if (c.hi > c.lo)
+        {
             EXPECT_GT (hi - lo, (c.hi - c.lo) * 0.6);
+        }
     }
 
     // A missing depth counts as full depth.
