@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/OvDataModelBase.h"
+
+// The eight chainers of grid mode. Each has eight snapshots (A to H) holding
+// direction, length, speed and a chain of 128 steps (block and snapshot choice).
+// The snapshot records are plain data and may be copied whole.
+class KevaGridModeChainerData : public OvDataModelBase
+{
+public:
+    static constexpr int numChainers = 8;
+    static constexpr int numSnapshots = 8;
+    static constexpr int numChainSteps = 128;
+    static constexpr int idsPerChainer = 4 + 2 * numChainSteps; // 260
+    static constexpr int numIds = numChainers * idsPerChainer;  // 2080
+
+    // Ranges every stored index is kept within (saved states are outside input).
+    static constexpr int maxDir = 5;
+    static constexpr int maxSpeed = 4;
+    static constexpr int maxSize = 126;
+    static constexpr int maxSnapshot = 7;
+    static constexpr int emptyBlockRow = 8;   // the editor's "X" row: no block
+    static constexpr int maxSnapChoice = 8;   // 0 keeps the track's snapshot, 1..8 = A..H
+
+    struct ChnerSnapData
+    {
+        ChnerSnapData() noexcept
+        {
+            for (int k = 0; k < numChainSteps; ++k)
+                sbk[k] = k % 4;
+        }
+
+        juce::int32 dir = 0;
+        juce::int32 size = 2;
+        juce::int32 spd = 2;
+        juce::int32 sbk[numChainSteps];
+        juce::int32 ssp[numChainSteps] {};
+    };
+
+    struct ChnerData
+    {
+        OvAtomicField<juce::int32> curSnap { 0 };
+        ChnerSnapData snap[numSnapshots];
+        juce::Value playingChainStep;
+        OvAtomicField<bool> spdChanged { false };
+    };
+
+    KevaGridModeChainerData() = default;
+    ~KevaGridModeChainerData() override = default;
+
+    void createParamMap() override;
+    void setParamValAt (int position, float value) override;
+
+    // Writes every snapshot record as int attributes into the chainer part
+    // ("cte") of the XML form of the main tree; missing elements are skipped.
+    void getSnapshotStates (juce::XmlElement& mainTreeXml) const;
+
+    // Reloads every snapshot record from the main tree's "cte" part; a missing
+    // node or property yields the defaults.
+    void setSnapshotStatesFromValueTree (juce::ValueTree mainTree);
+
+    // The stored form of a chain step's block choice: 0..7, or the empty row.
+    static int blockChoice (int value) noexcept
+    {
+        return juce::isPositiveAndNotGreaterThan (value, 7) ? value : emptyBlockRow;
+    }
+
+    ChnerData chner[numChainers];
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KevaGridModeChainerData)
+};

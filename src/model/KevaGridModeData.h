@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/OvDataModelBase.h"
+
+// The grid-mode pattern: eight tracks, each with eight snapshots (A to H) of
+// eight blocks of eight steps. Block and step IDs write the track's current
+// snapshot. The snapshot and block records are plain data and may be copied
+// whole (snapshot copy and paste).
+class KevaGridModeData : public OvDataModelBase
+{
+public:
+    static constexpr int numTracks = 8;
+    static constexpr int numSnapshots = 8;
+    static constexpr int numBlocks = 8;
+    static constexpr int numSteps = 8;
+    static constexpr int idsPerBlock = 58;
+    static constexpr int trackHeaderIds = 10;
+    static constexpr int idsPerTrack = trackHeaderIds + numBlocks * idsPerBlock; // 474
+    static constexpr int numIds = numTracks * idsPerTrack;                       // 3792
+
+    // Ranges every stored index is kept within (saved states are outside input).
+    static constexpr int maxDir = 3;
+    static constexpr int maxSize = 7;
+    static constexpr int maxRoll = 8;
+    static constexpr int maxIndex = 7;
+
+    struct GridBlkData
+    {
+        juce::int32 dir = 0;
+        juce::int32 size = 3;
+        bool stepOnOff[numSteps] {};
+        float velo[numSteps] { 100, 100, 100, 100, 100, 100, 100, 100 };
+        float gate[numSteps] { 50, 50, 50, 50, 50, 50, 50, 50 };
+        float pitch[numSteps] {};
+        float prob[numSteps] { 100, 100, 100, 100, 100, 100, 100, 100 };
+        float shift[numSteps] {};
+        juce::int32 roll[numSteps] { 1, 1, 1, 1, 1, 1, 1, 1 };
+    };
+
+    struct GridSnapData
+    {
+        juce::int32 masterChainer = 0;
+        GridBlkData blk[numBlocks];
+    };
+
+    struct GridTrkData
+    {
+        OvAtomicField<juce::int32> curSnap { 0 };
+        OvAtomicField<bool> snapLink { false };
+        OvAtomicField<juce::int32> note { 0 };
+        OvAtomicField<bool> trkOnOff { true };
+        GridSnapData snap[numSnapshots];
+        juce::Value playingStep[numBlocks];
+    };
+
+    KevaGridModeData();
+    ~KevaGridModeData() override = default;
+
+    void createParamMap() override;
+    void setParamValAt (int position, float value) override;
+
+    // Writes every snapshot record as typed attributes into the XML form of the
+    // main tree (root "maintree"); missing track or snapshot elements are skipped.
+    void getSnapshotStates (juce::XmlElement& mainTreeXml) const;
+    // The same into a tree with the main tree's layout.
+    void getSnapshotStates (juce::ValueTree mainTree) const;
+
+    // Reloads every snapshot record from the main tree. A missing track or
+    // snapshot node leaves its records as they are; a missing property takes
+    // its default.
+    void setSnapshotStatesFromValueTree (juce::ValueTree mainTree);
+
+    GridTrkData trk[numTracks];
+
+private:
+    void storeTrackValue (GridTrkData& track, int q, float value);
+    void storeBlockValue (GridBlkData& block, int m, float value);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KevaGridModeData)
+};
