@@ -9,18 +9,47 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
     : juce::AudioProcessor (createBusesProperties()),
       OvParamBase (static_cast<juce::AudioProcessor&> (*this))
 {
+    for (int t = 1; t <= KevaGlobalData::numTracks; ++t)
+    {
+        muteSoloIds.add ("trk" + juce::String (t) + "_mute");
+        muteSoloIds.add ("trk" + juce::String (t) + "_solo");
+    }
+
     processSpec.sampleRate = 1000.0;
     processSpec.maximumBlockSize = 0;
+
+    globalData.createParamMap();
+    gridData.createParamMap();
+    euclidData.createParamMap();
+    chainerData.createParamMap();
+    lfoData.createParamMap();
+    macroData.createParamMap();
+    scaleData.createParamMap();
+    midiRecData.createParamMap();
+    keymapData.createParamMap();
+    buildRoutes();
+    messageThreadId = juce::Thread::getCurrentThreadId();
 
     pluginReady = false;
     preparePlugin();
     pluginReady = true;
+
+    mainTree.addListener (this);
+    keymapTree.addListener (this);
+    keymapData.updateKeymapTableFromTree (keymapTree);
+    scaleData.scaleTree = scaleTree;
+
+    startTimer (presetChangePollTimerId, presetChangePollMs);
 }
 
 OvkevaAudioProcessor::~OvkevaAudioProcessor()
 {
     for (int id = 0; id <= 7; ++id)
         stopTimer (id);
+
+    stopTimer (presetChangePollTimerId);
+    mainTree.removeListener (this);
+    keymapTree.removeListener (this);
 }
 
 bool OvkevaAudioProcessor::hostWantsStartSync (juce::PluginHostType::HostType type) noexcept
@@ -80,21 +109,31 @@ juce::AudioProcessorEditor* OvkevaAudioProcessor::createEditor()
     return new juce::GenericAudioProcessorEditor (*this);
 }
 
-void OvkevaAudioProcessor::parameterChanged (const juce::String&, float)
+void OvkevaAudioProcessor::timerCallback (int timerID)
 {
-    // Parameter values reach the data models here once they exist.
+    if (timerID == presetChangePollTimerId)
+    {
+        if (presetChangePending.exchange (false, std::memory_order_acquire) && ! isLoadingOrSaving)
+            presetChangedDebounce.restart();
+
+        return;
+    }
+
+    if (timerID == presetChangedTimerId && presetChangedDebounce.isDue())
+        presetIsTweaked();
 }
 
-void OvkevaAudioProcessor::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)
+void OvkevaAudioProcessor::presetIsTweaked()
 {
-}
+    auto name = presetName.toString();
 
-void OvkevaAudioProcessor::timerCallback (int)
-{
-}
+    if (name.containsChar ('*'))
+        return;
 
-void OvkevaAudioProcessor::updateGridDataSnapshotFromTree()
-{
+    if (name.isEmpty())
+        name = "Preset";
+
+    presetName = name + "*";
 }
 
 void OvkevaAudioProcessor::getStateInformation (juce::MemoryBlock&)

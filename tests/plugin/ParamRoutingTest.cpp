@@ -1,0 +1,253 @@
+#include <thread>
+#include <gtest/gtest.h>
+
+#include "plugin/PluginProcessor.h"
+
+namespace
+{
+    void runMessageLoop (int ms)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
+    }
+
+    void setParam (OvkevaAudioProcessor& p, const juce::String& id, float plainValue)
+    {
+        p.setValueToValueTree (p.getProfile().getParamIndexFromString (id), plainValue);
+    }
+
+    juce::ValueTree gridSnapshotNode (OvkevaAudioProcessor& p, int track, int snapshot)
+    {
+        return p.getMainTree().getChildWithName ("tk" + juce::String (track) + "te")
+                              .getChildWithName ("sp" + juce::String (snapshot) + "te");
+    }
+
+    struct Routing : public ::testing::Test
+    {
+        OvkevaAudioProcessor p;
+        bool presetChangeScheduled() { return p.isTimerRunning (OvkevaAudioProcessor::presetChangedTimerId); }
+    };
+}
+
+TEST_F (Routing, ConstructionLeavesEveryModelAtItsParameterDefaults)
+{
+    auto& global = p.getGlobalData();
+    auto& grid = p.getGridData();
+    auto& chainer = p.getChainerData();
+
+    EXPECT_FLOAT_EQ (global.trkNote[0].value, 36.0f);
+    EXPECT_FLOAT_EQ (global.trkNote[1].value, 38.0f);
+    EXPECT_FLOAT_EQ (global.trkNote[2].value, 40.0f);
+    EXPECT_FLOAT_EQ (global.trkNote[3].value, 0.0f);
+
+    for (int t = 0; t < 8; ++t)
+    {
+        SCOPED_TRACE (t);
+        EXPECT_EQ ((bool) global.trkHumOnOff[t], t < 3);   // parameter default on, construction off
+        EXPECT_TRUE (global.trkSwgOnOff[t]);
+        EXPECT_EQ (global.trkCh[t], 1);
+        EXPECT_TRUE (grid.trk[t].trkOnOff);
+        EXPECT_EQ (grid.trk[t].note, 0);                    // the note went to the global model
+        EXPECT_EQ (grid.trk[t].snap[0].masterChainer, t);
+        EXPECT_EQ (grid.trk[t].snap[0].blk[7].size, 3);
+        EXPECT_EQ ((bool) chainer.chner[t].spdChanged, t < 3);
+        EXPECT_EQ (chainer.chner[t].snap[0].size, 2);
+    }
+
+    EXPECT_EQ (global.soloTrk, -1);
+    EXPECT_FALSE (global.midiThru);
+    EXPECT_EQ (p.getMidiRecData().recLeng, 0);
+    EXPECT_FALSE (presetChangeScheduled());
+}
+
+TEST_F (Routing, ConstructionAttachesTreesAndLists)
+{
+    EXPECT_EQ (p.getMuteSoloIds().size(), 16);
+    EXPECT_EQ (p.getMuteSoloIds()[0], "trk1_mute");
+    EXPECT_EQ (p.getMuteSoloIds()[1], "trk1_solo");
+    EXPECT_EQ (p.getMuteSoloIds()[15], "trk8_solo");
+
+    EXPECT_EQ (p.getScaleData().scaleTree, p.getScaleTree());
+    EXPECT_EQ (p.getKeymapTree().getType().toString(), "keymap");
+    EXPECT_TRUE (p.getKeymapData().takeKeyDirty());
+    EXPECT_TRUE (p.getKeymapData().takeEkeyDirty());
+
+    EXPECT_EQ (p.getGlobalData().getParamIdList().size(), 95);
+    EXPECT_EQ (p.getGridData().getParamIdList().size(), 3792);
+    EXPECT_EQ (p.getEuclidData().getParamIdList().size(), 3406);
+}
+
+TEST_F (Routing, ParametersReachTheFirstModelHoldingThem)
+{
+    struct Row { const char* id; float value; std::function<bool (OvkevaAudioProcessor&)> stored; };
+    const Row rows[] = {
+        { "trk1_note", 50, [] (auto& q) { return q.getGlobalData().trkNote[0].value == 50.0f && q.getGridData().trk[0].note == 0; } },
+        { "swing", -0.5f, [] (auto& q) { return q.getGlobalData().swing.value == -0.5; } },
+        { "trk2_ch", 9, [] (auto& q) { return q.getGlobalData().trkCh[1] == 10; } },
+        { "trk3_snap", 4, [] (auto& q) { return q.getGridData().trk[2].curSnap == 4; } },
+        { "trk1_size2", 5, [] (auto& q) { return q.getGridData().trk[0].snap[0].blk[1].size == 5; } },
+        { "trkonoff7", 0, [] (auto& q) { return ! q.getGridData().trk[6].trkOnOff; } },
+        { "chner2_dir", 3, [] (auto& q) { return q.getChainerData().chner[1].snap[0].dir == 3; } },
+        { "chner3_snap", 6, [] (auto& q) { return q.getChainerData().chner[2].curSnap == 6; } },
+        { "midithru", 1, [] (auto& q) { return (bool) q.getGlobalData().midiThru; } },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.id);
+        setParam (p, row.id, row.value);
+        EXPECT_TRUE (row.stored (p));
+    }
+}
+
+TEST_F (Routing, IdsOfNoHostParameterStillRouteInOrder)
+{
+    p.parameterChanged ("euclid_trk2_steps", 9);
+    p.parameterChanged ("lfo1_wave", 2);
+    p.parameterChanged ("macro_knob1", 1);
+    p.parameterChanged ("scale_trk1", 0);
+    p.parameterChanged ("recleng", 4);
+    p.parameterChanged ("key60", 5);    // a key-map ID is a tree key only
+
+    EXPECT_EQ (p.getEuclidData().trk[1].steps.value, 9);
+    EXPECT_EQ (p.getLfoData().lfo[0].wave, 2);
+    EXPECT_FLOAT_EQ (p.getMacroData().knob[0], 1.0f);
+    EXPECT_FALSE (p.getScaleData().trkOnOff[0]);
+    EXPECT_EQ (p.getMidiRecData().recLeng, 4);
+    EXPECT_EQ (p.getKeymapData().keyTable[60], 0);
+}
+
+TEST_F (Routing, MuteAndSoloRaiseTheEuclidUpdateFlag)
+{
+    auto& euclid = p.getEuclidData();
+
+    for (auto id : { "trk2_mute", "trk3_solo" })
+    {
+        SCOPED_TRACE (id);
+        euclid.stateChanged = false;
+        setParam (p, id, 1);
+        EXPECT_TRUE (euclid.stateChanged);
+    }
+
+    EXPECT_TRUE (p.getGlobalData().trkMute[1]);
+    EXPECT_EQ (p.getGlobalData().soloTrk, 2);
+
+    euclid.stateChanged = false;
+    setParam (p, "trk2_swgonoff", 0);
+    p.parameterChanged ("trk8_mute", 1);
+    EXPECT_TRUE (euclid.stateChanged);
+    euclid.stateChanged = false;
+    setParam (p, "trk1_humonoff", 0);
+    EXPECT_FALSE (euclid.stateChanged);
+}
+
+TEST_F (Routing, TreeEditsReachGridChainerEuclidAndKeymap)
+{
+    gridSnapshotNode (p, 2, 1).setProperty ("tk2_bk3_v4", 64.0, nullptr);
+    p.getMainTree().getChildWithName ("cte").getChildWithName ("tk1te").getChildWithName ("sp1te")
+                   .setProperty ("c1_sbk2", 7, nullptr);
+    p.getMainTree().getChildWithName ("smt").getChildWithName ("tk1st").getChildWithName ("pcte")
+                   .setProperty ("tk1_pcsv1", 61.0, nullptr);
+    p.getKeymapTree().setProperty ("key60", 12, nullptr);
+    p.getKeymapTree().setProperty ("ekey1", "3", nullptr);
+    gridSnapshotNode (p, 1, 1).setProperty ("tk1_bk1_oo1", true, nullptr);
+
+    EXPECT_FLOAT_EQ (p.getGridData().trk[1].snap[0].blk[2].velo[3], 64.0f);
+    EXPECT_EQ (p.getChainerData().chner[0].snap[0].sbk[1], 7);
+    EXPECT_EQ (p.getEuclidData().trk[0].pcsv[0], 61);
+    EXPECT_EQ (p.getKeymapData().keyTable[60], 12);
+    EXPECT_EQ (p.getKeymapData().ekeyTable[1], 3);
+    EXPECT_TRUE (p.getGridData().trk[0].snap[0].blk[0].stepOnOff[0]);
+    EXPECT_TRUE (presetChangeScheduled());
+}
+
+TEST_F (Routing, EveryChangeMarksThePresetUnlessLoadingOrSaving)
+{
+    EXPECT_FALSE (presetChangeScheduled());
+
+    setParam (p, "trksel", 1);   // held by no model
+    EXPECT_TRUE (presetChangeScheduled());
+    p.stopTimer (OvkevaAudioProcessor::presetChangedTimerId);
+
+    p.getMainTree().setProperty ("stal1", 20.0, nullptr);   // held by no model
+    EXPECT_TRUE (presetChangeScheduled());
+    p.stopTimer (OvkevaAudioProcessor::presetChangedTimerId);
+
+    p.setLoadingOrSaving (true);
+    setParam (p, "trk1_note", 60);
+    EXPECT_FLOAT_EQ (p.getGlobalData().trkNote[0].value, 60.0f);   // parameters still reach the models
+    gridSnapshotNode (p, 1, 1).setProperty ("tk1_bk1_v1", 10.0, nullptr);
+    EXPECT_FLOAT_EQ (p.getGridData().trk[0].snap[0].blk[0].velo[0], 100.0f);   // tree edits are ignored
+    EXPECT_FALSE (presetChangeScheduled());
+    p.setLoadingOrSaving (false);
+}
+
+TEST_F (Routing, BurstMarksThePresetOnce300MsAfterItsLastChange)
+{
+    ASSERT_EQ (p.getPresetName().toString(), "Preset");
+
+    setParam (p, "swing", 0.1f);
+    runMessageLoop (100);
+    setParam (p, "swing", 0.2f);
+    runMessageLoop (100);
+    gridSnapshotNode (p, 1, 1).setProperty ("tk1_bk1_v1", 10.0, nullptr);
+    runMessageLoop (200);
+    EXPECT_EQ (p.getPresetName().toString(), "Preset");
+
+    runMessageLoop (250);
+    EXPECT_EQ (p.getPresetName().toString(), "Preset*");
+    EXPECT_FALSE (presetChangeScheduled());
+
+    // Marked once: a later mark leaves the name as it is.
+    p.presetIsTweaked();
+    EXPECT_EQ (p.getPresetName().toString(), "Preset*");
+    p.getPresetName() = juce::String();
+    p.presetIsTweaked();
+    EXPECT_EQ (p.getPresetName().toString(), "Preset*");
+}
+
+TEST_F (Routing, ChangesOffTheMessageThreadStartNoTimerThere)
+{
+    std::thread host ([this]
+    {
+        p.parameterChanged ("trk2_mute", 1.0f);
+        p.parameterChanged ("tk3_bk1_v1", 42.0f);
+    });
+    host.join();
+
+    EXPECT_TRUE (p.getGlobalData().trkMute[1]);
+    EXPECT_FLOAT_EQ (p.getGridData().trk[2].snap[0].blk[0].velo[0], 42.0f);
+    EXPECT_FALSE (presetChangeScheduled());
+
+    runMessageLoop (100);
+    EXPECT_TRUE (presetChangeScheduled());
+    EXPECT_EQ (p.getPresetName().toString(), "Preset");
+
+    runMessageLoop (400);
+    EXPECT_EQ (p.getPresetName().toString(), "Preset*");
+}
+
+TEST_F (Routing, GridReloadReadsAllSnapshotsFromTheTree)
+{
+    // Without the listener a tree edit reaches no model; the reload picks it up
+    // in the snapshot it was written to.
+    p.getMainTree().removeListener (&p);
+    gridSnapshotNode (p, 2, 3).setProperty ("tk2_bk1_r2", 4, nullptr);
+    p.getMainTree().getChildWithName ("cte").getChildWithName ("tk3te").getChildWithName ("sp2te")
+                   .setProperty ("c3_sd", 0, nullptr);
+    p.getMainTree().addListener (&p);
+
+    EXPECT_EQ (p.getGridData().trk[1].snap[2].blk[0].roll[1], 1);
+    p.updateGridDataSnapshotFromTree();
+    EXPECT_EQ (p.getGridData().trk[1].snap[2].blk[0].roll[1], 4);
+    EXPECT_EQ (p.getGridData().trk[1].snap[2].blk[0].roll[0], 0);
+    EXPECT_EQ (p.getChainerData().chner[2].snap[1].spd, 0);
+}
+
+TEST_F (Routing, InitialiseAllReloadsTheModels)
+{
+    setParam (p, "chner1_snap", 2);
+    p.getChainerData().chner[0].snap[2].sbk[0] = 7;
+    p.initializeAllParamValues();
+    EXPECT_EQ (p.getChainerData().chner[0].curSnap, 0);
+    EXPECT_EQ (p.getChainerData().chner[0].snap[2].sbk[0], 0);
+}
