@@ -17,6 +17,7 @@ rm -rf "$target"
 cp -r "$bundle" "$target"
 echo "Installed: $target"
 
+host="$build_dir/tests/ovkeva_vst3host_artefacts/Release/ovkeva_vst3host"
 echo "What a VST3 host sees of the installed bundle:"
-OVKEVA_VST3_BUNDLE="$target" "$build_dir/tests/ovkeva_vst3host_artefacts/Release/ovkeva_vst3host" \
-    --gtest_filter='HostIdentity.*' --gtest_brief=1
+OVKEVA_VST3_BUNDLE="$target" "$host" --report
+OVKEVA_VST3_BUNDLE="$target" "$host" --gtest_filter='HostIdentity.*' --gtest_brief=1

@@ -1,9 +1,48 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
+#include "VstHost.h"
+
+#include <iostream>
+
+namespace
+{
+    // Prints what a host sees of the bundle under test (used after installing).
+    int printReport()
+    {
+        using namespace ovkeva::host;
+        const auto bundle = bundleUnderTest();
+        juce::String error;
+        auto plugin = HostedPlugin::load (bundle, 48000.0, 512, error);
+
+        if (plugin == nullptr)
+        {
+            std::cout << "Could not load " << bundle.getFullPathName() << ": " << error << std::endl;
+            return 1;
+        }
+
+        const auto& d = plugin->description();
+        auto& p = plugin->instance();
+        p.enableAllBuses();
+        std::cout << "  bundle:       " << bundle.getFullPathName() << "\n"
+                  << "  plug-in:      " << d.name << " " << d.version << " by " << d.manufacturerName << "\n"
+                  << "  category:     " << d.category << (d.isInstrument ? " (instrument)" : "") << "\n"
+                  << "  MIDI:         " << (p.acceptsMidi() ? "in" : "no in") << ", " << (p.producesMidi() ? "out" : "no out") << "\n"
+                  << "  audio:        " << p.getTotalNumInputChannels() << " in, " << p.getTotalNumOutputChannels() << " out\n"
+                  << "  parameters:   " << plugin->ownParameters().size() << " of its own (+ "
+                  << p.getParameters().size() - plugin->ownParameters().size() << " added by the VST3 wrapper)" << std::endl;
+        return 0;
+    }
+}
+
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
     juce::ScopedJuceInitialiser_GUI juceInit;
+
+    for (int i = 1; i < argc; ++i)
+        if (juce::String (argv[i]) == "--report")
+            return printReport();
+
     return RUN_ALL_TESTS();
 }
