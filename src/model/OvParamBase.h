@@ -91,6 +91,7 @@ protected:
 private:
     juce::RangedAudioParameter* getParameterByIndex (int index) const;
     int readIntParam (int index) const;
+    juce::ValueTree currentGridSnapshotNode (int track) const;
     void randomiseGridSteps (int track, int firstBlock, int lastBlock);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvParamBase)

@@ -39,6 +39,17 @@ int OvParamBase::readIntParam (int index) const
     return (int) value;
 }
 
+juce::ValueTree OvParamBase::currentGridSnapshotNode (int t0) const
+{
+    // Only the tracks that have host parameters can be randomised; requests
+    // for the others (learned triggers for tracks 4..8) find no node.
+    if (! juce::isPositiveAndBelow (t0, P::numParamTracks))
+        return {};
+
+    return mainTree.getChildWithName (tk::gridTrackNode (t0 + 1))
+                   .getChildWithName (tk::snapshotNode (readIntParam (trackSnapIndex (t0)) + 1));
+}
+
 void OvParamBase::EuclidTrkRnd (int)
 {
     random.setSeedRandomly();
@@ -48,17 +59,12 @@ void OvParamBase::randomiseGridSteps (int t0, int firstBlock, int lastBlock)
 {
     random.setSeedRandomly();
 
-    // Only the tracks that have host parameters can be randomised; requests
-    // for the others (learned triggers for tracks 4..8) are ignored.
-    if (! juce::isPositiveAndBelow (t0, P::numParamTracks))
-        return;
-
-    const int t = t0 + 1;
-    auto snap = mainTree.getChildWithName (tk::gridTrackNode (t))
-                        .getChildWithName (tk::snapshotNode (readIntParam (trackSnapIndex (t0)) + 1));
+    auto snap = currentGridSnapshotNode (t0);
 
     if (! snap.isValid())
         return;
+
+    const int t = t0 + 1;
 
     for (int b = firstBlock; b <= lastBlock; ++b)
     {
@@ -111,16 +117,12 @@ void OvParamBase::StepSliderRnd()
     random.setSeedRandomly();
 
     const int t0 = readIntParam (0);
-
-    if (! juce::isPositiveAndBelow (t0, P::numParamTracks))
-        return;
-
-    const int t = t0 + 1;
-    auto snap = mainTree.getChildWithName (tk::gridTrackNode (t))
-                        .getChildWithName (tk::snapshotNode (readIntParam (trackSnapIndex (t0)) + 1));
+    auto snap = currentGridSnapshotNode (t0);
 
     if (! snap.isValid())
         return;
+
+    const int t = t0 + 1;
 
     const auto& kind = stepKinds[juce::jlimit (0, 5, readIntParam (trackStepParamIndex (t0)))];
 
