@@ -1,0 +1,150 @@
+#include "engine/OvKEVA_GridMode_BlkEngine.h"
+
+#include <cmath>
+
+#include "engine/OvKEVA_ShuffleOrder.h"
+
+namespace
+{
+    // Step slots of the ramp, read just below 16 so that a ramp of exactly
+    // (k + 1)/16 still counts as step k.
+    constexpr double stepSlotFactor = 15.9995;
+    constexpr double maxShift = 0.03;
+    constexpr double humanizeRange = 1.0 / 128.0;
+}
+
+OvKEVA_GridMode_BlkEngine::OvKEVA_GridMode_BlkEngine (KevaGlobalData& global, KevaGridModeData& grid,
+                                                      KevaGridModeChainerData& chainers, int index)
+    : blockIndex (juce::jlimit (0, numBlocks - 1, index)),
+      globalData (global),
+      gridData (grid)
+{
+    juce::ignoreUnused (chainers);
+
+    orderList.reserve ((size_t) maxSteps);
+    swingDepthTable.initialise ([] (double a) { return (a * std::abs (a) + 1.0) * 0.5; }, -1.0, 1.0, 128);
+    shiftTable.initialise ([] (float a) { return -(a * std::abs (a)); }, -1.0f, 1.0f, 128);
+}
+
+void OvKEVA_GridMode_BlkEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    clock.prepare (newSpec.sampleRate);
+    orderList.clear();
+}
+
+void OvKEVA_GridMode_BlkEngine::reset()
+{
+    clock.reset();
+    lastStep = -1;
+    orderList.clear();
+    lastOrderLength = -1;
+}
+
+void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed, int startSample,
+                                              int numSamples, Result& result)
+{
+    result.numSteps = 0;
+
+    startSample = juce::jlimit (0, (int) rampBlock.getNumSamples(), startSample);
+    numSamples = juce::jmin (numSamples, (int) rampBlock.getNumSamples() - startSample);
+
+    if (numSamples < 1 || rampBlock.getNumChannels() == 0)
+        return;
+
+    const auto t = juce::jlimit (0, KevaGridModeData::numTracks - 1, track);
+    const auto sn = juce::jlimit (0, KevaGridModeData::numSnapshots - 1, snapshot);
+    const auto& blk = gridData.trk[t].snap[sn].blk[blockIndex];
+    const auto z = juce::jlimit (0, maxSteps - 1, (int) blk.size);
+    const auto direction = (int) blk.dir;
+    const auto length = z + 1;
+
+    auto ramp = rampBlock.getSubBlock ((size_t) startSample, (size_t) numSamples);
+    clock.processBlock (ramp, numSamples, globalData.bpm, z, speed);
+    result.samplesPerStep = std::floor (clock.samplesPerStep);
+
+    const double swing = globalData.swing.value;
+
+    if (swing != 0.0 && std::isfinite (swing) && globalData.trkSwgOnOff[t])
+    {
+        const auto depth = swingDepthTable.processSample (juce::jlimit (-1.0, 1.0, swing));
+        swinger.setSwingDepth (depth, swingRange);
+        swinger.updateSwingTable();
+        swinger.processBlock (ramp, numSamples);
+    }
+
+    if (lastStep >= z)
+        return;
+
+    const auto humanizeDepth = (double) curves->calcPow ((float) (double) globalData.humanize.value);
+    auto shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
+    const auto* x = ramp.getChannelPointer (0);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto position = x[i] + shift;
+
+        if (position < 0.0)
+            continue;
+
+        const auto k = juce::jmin ((int) std::floor (position * stepSlotFactor), z);
+
+        if (k <= lastStep)
+            continue;
+
+        lastStep = k;
+        result.steps[result.numSteps++] = { i, processSeqDirPos (k, direction, length) };
+
+        if (lastStep >= z || result.numSteps == maxSteps)
+            break;
+
+        drawHumanize();
+        shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
+    }
+}
+
+double OvKEVA_GridMode_BlkEngine::stepShift (const KevaGridModeData::GridBlkData& blk, int next,
+                                             int track, double humanizeDepth) const noexcept
+{
+    const auto value = blk.shift[juce::jlimit (0, maxSteps - 1, next)];
+    const auto v = std::isfinite (value) ? juce::jlimit (-1.0f, 1.0f, 0.01f * value) : 0.0f;
+    auto shift = (double) shiftTable.processSample (v) * maxShift;
+
+    if (next != 0 && globalData.trkHumOnOff[track])
+        shift -= humanizeRange * humanizeAmount * (humanizeSign * humanizeDepth);
+
+    return juce::jlimit (-maxShift, maxShift, shift);
+}
+
+void OvKEVA_GridMode_BlkEngine::drawHumanize() noexcept
+{
+    humanizeSign = random.nextBool() ? 1.0 : -1.0;
+    humanizeAmount = random.nextDouble();
+}
+
+int OvKEVA_GridMode_BlkEngine::processSeqDirPos (int step, int direction, int length)
+{
+    length = juce::jlimit (1, maxSteps, length);
+    step = juce::jlimit (0, length - 1, step);
+
+    switch (direction)
+    {
+        case dirRandom:
+            return random.nextInt (length);
+
+        case dirShuffle:
+            return ovkeva::engine::nextShuffled (orderList, lastOrderLength, length, random);
+
+        case dirBackward:
+            return length - 1 - step;
+
+        case dirForward:
+        default:
+            return step;
+    }
+}
+
+void OvKEVA_GridMode_BlkEngine::createRndOrderList (std::vector<int>& list, int length)
+{
+    ovkeva::engine::fillShuffledOrder (list, length, random);
+}
