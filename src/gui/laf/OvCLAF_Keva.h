@@ -1,0 +1,592 @@
+#pragma once
+
+#include "dsp/Scurve.h"
+#include "gui/OvMorla_SharedData.h"
+#include "gui/laf/OvCLAF_Base.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+/*  The editor's looks. Each derives directly from OvCLAF_Base, overrides a few
+    drawing operations and keeps no state per widget: what it needs beyond the
+    widget's own state comes from the widget's properties, colour ids and text
+    (see OvCLAF_Style.h).
+
+    Every look exists at most once per process. A panel or widget that uses one
+    holds a juce::SharedResourcePointer to it as a member: the first holder
+    creates the look, the last one to go destroys it, so several editors in one
+    host share the same look objects.
+*/
+
+//==============================================================================
+// Panel buttons: direction and text buttons, menu-bar buttons, MIDI-learn, mute/thru, main mode, confirmation buttons
+
+class OvCLAF_DirButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_DirButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_DirButton)
+};
+
+class OvCLAF_PresetButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_PresetButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PresetButton)
+};
+
+class OvCLAF_MidiLearnButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_MidiLearnButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MidiLearnButton)
+};
+
+class OvCLAF_MuteButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_MuteButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MuteButton)
+};
+
+class OvCLAF_MainModeButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_MainModeButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MainModeButton)
+};
+
+class OvCLAF_FlatButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_FlatButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FlatButton)
+};
+
+//==============================================================================
+// Grid buttons: randomise/clear, shift arrows, step tools, chainer steps, track and block selection, grid cells
+
+class OvCLAF_RcButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_RcButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_RcButton)
+};
+
+class OvCLAF_ArrowButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_ArrowButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ArrowButton)
+};
+
+class OvCLAF_UpDownArrowButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_UpDownArrowButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_UpDownArrowButton)
+};
+
+class OvCLAF_StepCtrlButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_StepCtrlButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepCtrlButton)
+};
+
+class OvCLAF_StepSnapButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_StepSnapButton();
+
+    /** The text shown for a chainer step's "ssp" value: "-" for 0, "A" to "H" for 1 to 8. */
+    const juce::StringArray& getSnapTexts() const noexcept    { return snapTexts; }
+
+private:
+    juce::StringArray snapTexts;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepSnapButton)
+};
+
+class OvCLAF_TrkSelButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_TrkSelButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_TrkSelButton)
+};
+
+class OvCLAF_UpperTrkSelButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_UpperTrkSelButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_UpperTrkSelButton)
+};
+
+class OvCLAF_BlkPageButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_BlkPageButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_BlkPageButton)
+};
+
+class OvCLAF_GridButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_GridButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_GridButton)
+};
+
+//==============================================================================
+// Key-picker buttons
+
+class OvCLAF_CloseButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_CloseButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_CloseButton)
+};
+
+class OvCLAF_PowerButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_PowerButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PowerButton)
+};
+
+class OvCLAF_ScaleKeyButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_ScaleKeyButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ScaleKeyButton)
+};
+
+//==============================================================================
+// Labels
+
+class OvCLAF_Label : public OvCLAF_Base
+{
+public:
+    OvCLAF_Label() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_Label)
+};
+
+class OvCLAF_Label2 : public OvCLAF_Base
+{
+public:
+    OvCLAF_Label2() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_Label2)
+};
+
+class OvCLAF_Label3 : public OvCLAF_Base
+{
+public:
+    OvCLAF_Label3() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_Label3)
+};
+
+class OvCLAF_StepLedLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_StepLedLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepLedLabel)
+};
+
+class OvCLAF_GridVerLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_GridVerLabel();
+
+    /** One caption per chainer-grid row: "1" to "8", then "X". */
+    const juce::StringArray& getRowCaptions() const noexcept    { return rowCaptions; }
+
+private:
+    juce::StringArray rowCaptions;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_GridVerLabel)
+};
+
+class OvCLAF_MenuLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_MenuLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MenuLabel)
+};
+
+class OvCLAF_InfoSvgLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_InfoSvgLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_InfoSvgLabel)
+};
+
+class OvCLAF_TooltipLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_TooltipLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_TooltipLabel)
+};
+
+class OvCLAF_InstLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_InstLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_InstLabel)
+};
+
+class OvCLAF_SpdRngLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_SpdRngLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SpdRngLabel)
+};
+
+class OvCLAF_EuclidModRangeLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_EuclidModRangeLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_EuclidModRangeLabel)
+};
+
+//==============================================================================
+// Combo boxes and popup menus
+
+class OvCLAF_FlatMenu : public OvCLAF_Base
+{
+public:
+    OvCLAF_FlatMenu() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FlatMenu)
+};
+
+class OvCLAF_CornerFlatMenu : public OvCLAF_Base
+{
+public:
+    OvCLAF_CornerFlatMenu() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_CornerFlatMenu)
+};
+
+class OvCLAF_SeqStepMenu : public OvCLAF_Base
+{
+public:
+    OvCLAF_SeqStepMenu() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SeqStepMenu)
+};
+
+class OvCLAF_NoArrowMenu : public OvCLAF_Base
+{
+public:
+    OvCLAF_NoArrowMenu() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_NoArrowMenu)
+};
+
+class OvCLAF_CustomScaleMenu : public OvCLAF_Base
+{
+public:
+    OvCLAF_CustomScaleMenu() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_CustomScaleMenu)
+};
+
+class OvCLAF_ChordNoteMenu : public OvCLAF_Base
+{
+public:
+    OvCLAF_ChordNoteMenu() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ChordNoteMenu)
+};
+
+class OvCLAF_MidiLearnPopMenu : public OvCLAF_Base
+{
+public:
+    OvCLAF_MidiLearnPopMenu() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MidiLearnPopMenu)
+};
+
+//==============================================================================
+// Mode buttons
+
+class OvCLAF_WaveformButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_WaveformButton() = default;
+
+private:
+    float strokeWidth = 1.0f;           // written by the background drawing, read by the text drawing
+    juce::StringArray waveformNames;    // position i names waveform path i
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_WaveformButton)
+};
+
+class OvCLAF_TrkFocusButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_TrkFocusButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_TrkFocusButton)
+};
+
+class OvCLAF_EditModeButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_EditModeButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_EditModeButton)
+};
+
+class OvCLAF_ReButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_ReButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ReButton)
+};
+
+class OvCLAF_LfoButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_LfoButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_LfoButton)
+};
+
+class OvCLAF_SyncSvgButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_SyncSvgButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SyncSvgButton)
+};
+
+class OvCLAF_SvgButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_SvgButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SvgButton)
+};
+
+class OvCLAF_StepModeStepEditButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_StepModeStepEditButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepModeStepEditButton)
+};
+
+class OvCLAF_EuclidTrkOrderButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_EuclidTrkOrderButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_EuclidTrkOrderButton)
+};
+
+class OvCLAF_ChordModeButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_ChordModeButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ChordModeButton)
+};
+
+class OvCLAF_StepModeButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_StepModeButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepModeButton)
+};
+
+//==============================================================================
+// Switch and text buttons
+
+class OvCLAF_PitchRelativeButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_PitchRelativeButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PitchRelativeButton)
+};
+
+class OvCLAF_PitchRelativeButton2 : public OvCLAF_Base
+{
+public:
+    OvCLAF_PitchRelativeButton2() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PitchRelativeButton2)
+};
+
+class OvCLAF_ScaleModeButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_ScaleModeButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ScaleModeButton)
+};
+
+class OvCLAF_StepModeOnOffButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_StepModeOnOffButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepModeOnOffButton)
+};
+
+class OvCLAF_SpdSyncButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_SpdSyncButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SpdSyncButton)
+};
+
+class OvCLAF_FoldButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_FoldButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FoldButton)
+};
+
+class OvCLAF_SlideButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_SlideButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SlideButton)
+};
+
+class OvCLAF_RecButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_RecButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_RecButton)
+};
+
+class OvCLAF_MacroButton : public OvCLAF_Base
+{
+public:
+    OvCLAF_MacroButton() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MacroButton)
+};
+
+//==============================================================================
+// Step-value sliders
+
+class OvCLAF_MSlider : public OvCLAF_Base
+{
+public:
+    OvCLAF_MSlider() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MSlider)
+};
+
+class OvCLAF_MSlider2 : public OvCLAF_Base
+{
+public:
+    OvCLAF_MSlider2() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MSlider2)
+};
+
+//==============================================================================
+// Number boxes and the resize corner
+
+class OvCLAF_NumbBox : public OvCLAF_Base
+{
+public:
+    OvCLAF_NumbBox() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_NumbBox)
+};
+
+class OvCLAF_NumbBoxSliderNoLabel : public OvCLAF_Base
+{
+public:
+    OvCLAF_NumbBoxSliderNoLabel() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_NumbBoxSliderNoLabel)
+};
+
+class OvCLAF_ResizeCorner : public OvCLAF_Base
+{
+public:
+    OvCLAF_ResizeCorner() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ResizeCorner)
+};
+
+//==============================================================================
+// Knobs
+
+class OvCLAF_FlatKnob : public OvCLAF_Base
+{
+public:
+    OvCLAF_FlatKnob() = default;
+
+private:
+    juce::Path knobPaths[5];
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FlatKnob)
+};
+
+class OvCLAF_ModKnob : public OvCLAF_Base
+{
+public:
+    OvCLAF_ModKnob() = default;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ModKnob)
+};
+
+class OvCLAF_SeqCtrlKnob : public OvCLAF_Base
+{
+public:
+    OvCLAF_SeqCtrlKnob();
+
+    double getArcStart() const noexcept                  { return arcStart; }
+    double getArcEnd() const noexcept                    { return arcEnd; }
+    const juce::Path& getFramePath() const noexcept      { return framePath; }
+    const juce::Path& getMarkerPath() const noexcept     { return markerPath; }
+
+private:
+    // Held so that the shared strings and curve tables live as long as the look.
+    juce::SharedResourcePointer<FxUnitShared> sharedStrings;
+    juce::SharedResourcePointer<Scurve> curves;
+    double arcStart = 0.0, arcEnd = 0.0;        // track start and end, in multiples of pi
+    juce::dsp::LookupTableTransform<double> squareTable;
+    juce::Path framePath, markerPath;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SeqCtrlKnob)
+};
