@@ -1,0 +1,211 @@
+#include "model/PluginSettingState.h"
+
+PluginSettingState::PluginSettingState()
+{
+    settingsFolder = juce::File (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName()
+                                 + "/.config/Orvelin");
+
+    if (! settingsFolder.isDirectory())
+        settingsFolder.createDirectory();
+
+    presetLocationScale = settingsFolder.getFullPathName() + "/OV-KEVA/Scale";
+    presetLocationChord = settingsFolder.getFullPathName() + "/OV-KEVA/Chord";
+    lastWidthHeight = defaultWidthHeight;
+    presetName = "Preset";
+
+    for (int n = 0; n < numControllers; ++n)
+    {
+        midiMapGrid.add ({});
+        midiMapEuclid.add ({});
+    }
+
+    for (int n = 0; n < numKeys; ++n)
+        keymapTree.setProperty (keyKey (n), 0, nullptr);
+
+    for (int n = 0; n < numKeys; ++n)
+        keymapTree.setProperty (ekeyKey (n), 0, nullptr);
+
+    presetInfo.setProperty ("preset_name", juce::String(), nullptr);
+    presetInfo.setProperty ("preset_author", juce::String(), nullptr);
+    presetInfo.setProperty ("preset_cate", 100000, nullptr);
+    presetInfo.setProperty ("preset_rating", 400003, nullptr);
+    presetInfo.setProperty ("preset_folder", juce::String(), nullptr);
+}
+
+PluginSettingState::~PluginSettingState()
+{
+    folderChooser.reset();
+}
+
+juce::PropertiesFile::Options PluginSettingState::getSettingFileOptions()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "OV-KEVA free";
+    options.filenameSuffix = "ini";
+    options.folderName = "Orvelin";
+    options.osxLibrarySubFolder = "Application Support";
+    return options;
+}
+
+float PluginSettingState::clampScaleFactor (float factor)
+{
+    if (std::isnan (factor))
+        return 1.0f;
+
+    return juce::jmax (minScaleFactor, juce::jmin (maxScaleFactor, factor));
+}
+
+void PluginSettingState::getSettingFile()
+{
+    appProperties.setStorageParameters (getSettingFileOptions());
+    auto* settings = appProperties.getUserSettings();
+
+    if (settings == nullptr)
+        return;
+
+    presetLocation = settings->getValue ("presetLocation", defaultPresetFolder());
+    openGlOnOff = settings->getBoolValue ("openglonoff", false);
+
+    // Both stored dimensions are taken together; a size that is not positive
+    // keeps the default.
+    const int width = settings->getIntValue ("window_width", defaultWidthHeight.x);
+    const int height = settings->getIntValue ("window_height", defaultWidthHeight.y);
+
+    if (width >= 1 && height >= 1)
+        lastWidthHeight = { width, height };
+
+    scaleFactor = clampScaleFactor ((float) settings->getDoubleValue ("window_scalefactor", 1.0));
+    rightCornerResize = settings->getBoolValue ("resize_rightcorner", true);
+
+    juce::StringArray grid, euclid;
+
+    for (int n = 0; n < numControllers; ++n)
+    {
+        grid.add (settings->getValue (gridMapKey (n)));
+        euclid.add (settings->getValue (euclidMapKey (n)));
+    }
+
+    midiMapGrid = grid;
+    midiMapEuclid = euclid;
+
+    presetLocationScale = settings->getValue ("presetLocation_scale", presetLocationScale);
+    presetLocationChord = settings->getValue ("presetLocation_chord", presetLocationChord);
+
+    for (int n = 0; n < numKeys; ++n)
+    {
+        keymapTree.setProperty (keyKey (n), settings->getIntValue (keyKey (n), 0), nullptr);
+        keymapTree.setProperty (ekeyKey (n), settings->getIntValue (ekeyKey (n), 0), nullptr);
+    }
+
+    keymapLocation = settings->getValue ("keymaplocation", {});
+}
+
+void PluginSettingState::updateAndSaveSettingFile()
+{
+    auto* settings = appProperties.getUserSettings();
+
+    if (settings == nullptr)
+        return;
+
+    settingsAboutToBeSaved();
+
+    const bool sizeKnown = lastWidthHeight.x >= 1;
+    settings->setValue ("presetLocation", presetLocation.toString());
+    settings->setValue ("window_width", sizeKnown ? lastWidthHeight.x : defaultWidthHeight.x);
+    settings->setValue ("window_height", sizeKnown ? lastWidthHeight.y : defaultWidthHeight.y);
+    settings->setValue ("window_scalefactor", (double) clampScaleFactor (scaleFactor));
+    settings->setValue ("resize_rightcorner", rightCornerResize);
+
+    const auto grid = midiMapGrid;
+    const auto euclid = midiMapEuclid;
+
+    for (int n = 0; n < numControllers; ++n)
+        settings->setValue (gridMapKey (n), grid[n]);
+
+    for (int n = 0; n < numControllers; ++n)
+        settings->setValue (euclidMapKey (n), euclid[n]);
+
+    settings->setValue ("presetLocation_scale", presetLocationScale);
+    settings->setValue ("presetLocation_chord", presetLocationChord);
+
+    for (int n = 0; n < numKeys; ++n)
+    {
+        settings->setValue (keyKey (n), keymapTree.getProperty (keyKey (n)).toString().getIntValue());
+        settings->setValue (ekeyKey (n), keymapTree.getProperty (ekeyKey (n)).toString().getIntValue());
+    }
+
+    settings->setValue ("keymaplocation", keymapLocation);
+    settings->saveIfNeeded();
+}
+
+void PluginSettingState::setScaleFactor (float newScaleFactor)
+{
+    if (std::isnan (newScaleFactor) || newScaleFactor == scaleFactor)
+        return;
+
+    scaleFactor = newScaleFactor;
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::setRightCornerResizeState (bool shouldResize)
+{
+    if (shouldResize == rightCornerResize)
+        return;
+
+    rightCornerResize = shouldResize;
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::setWidthModeState (bool newWidthMode)
+{
+    if (newWidthMode == widthMode)
+        return;
+
+    widthMode = newWidthMode;
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::setLastWidthHeight (juce::Point<int const> widthHeight)
+{
+    if (widthHeight.x != lastWidthHeight.x)
+        lastWidthHeight = { widthHeight.x, widthHeight.y };
+}
+
+juce::Point<int> PluginSettingState::getLastWidthHeight() const
+{
+    return lastWidthHeight.x > 0 ? lastWidthHeight : defaultWidthHeight;
+}
+
+void PluginSettingState::selectPresetFolderLocation()
+{
+    const auto startFolder = juce::File (presetLocation.toString()).getParentDirectory();
+
+    folderChooser = std::make_unique<juce::FileChooser> ("Select Preset Folder of OV-KEVA free", startFolder,
+                                                         juce::String(), true, false, nullptr);
+
+    folderChooser->launchAsync (juce::FileBrowserComponent::canSelectDirectories,
+                                [this] (const juce::FileChooser& chooser)
+                                {
+                                    const auto chosen = chooser.getResult();
+
+                                    // A cancelled chooser keeps the folder there was.
+                                    if (chosen == juce::File())
+                                        return;
+
+                                    presetLocation = chosen.getFullPathName();
+                                    updateAndSaveSettingFile();
+                                });
+}
+
+void PluginSettingState::presetIsTweaked()
+{
+    auto name = presetName.toString();
+
+    if (name.containsChar ('*'))
+        return;
+
+    if (name.isEmpty())
+        name = "Preset";
+
+    presetName = name + "*";
+}
