@@ -2,6 +2,7 @@
 #include <juce_events/juce_events.h>
 
 #include "VstHost.h"
+#include "../support/TestHome.h"
 
 #include <iostream>
 
@@ -38,11 +39,23 @@ namespace
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
-    juce::ScopedJuceInitialiser_GUI juceInit;
 
+    // The plug-in keeps per-user settings below HOME: the tests use a
+    // throw-away one (the report, run after installing, keeps the real one).
     for (int i = 1; i < argc; ++i)
         if (juce::String (argv[i]) == "--report")
+        {
+            juce::ScopedJuceInitialiser_GUI juceInit;
             return printReport();
+        }
 
-    return RUN_ALL_TESTS();
+    const ovtest::ScopedTestHome home;
+    int result = 0;
+
+    {
+        juce::ScopedJuceInitialiser_GUI juceInit;
+        result = RUN_ALL_TESTS();
+    }
+
+    return result;
 }
