@@ -15,6 +15,12 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
         muteSoloIds.add ("trk" + juce::String (t) + "_solo");
     }
 
+    midiTriggerEvents.reserve (100);
+    blockControllerValues.reserve (OvControllerMap::numControllers);
+    engineParamChanges.reserve (64);
+    engineInput.ensureSize (midiBufferBytes);
+    engineOutput.ensureSize (midiBufferBytes);
+
     processSpec.sampleRate = 1000.0;
     processSpec.maximumBlockSize = 0;
 
@@ -32,6 +38,11 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
 
     pluginReady = false;
     preparePlugin();
+    getSettingFile();
+
+    // Bindings read from the settings file act at once: the grid-mode map
+    // (the mode every instance starts in) becomes the active one.
+    activateControllerMap (midiMapGrid);
     pluginReady = true;
 
     mainTree.addListener (this);
@@ -39,15 +50,18 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
     keymapData.updateKeymapTableFromTree (keymapTree);
     scaleData.scaleTree = scaleTree;
 
-    startTimer (presetChangePollTimerId, presetChangePollMs);
+    startTimer (startupTimerId, 1000);
+    startTimer (startupIdleTimerId, 3000);
+    startTimer (timerRequestPollId, timerRequestPollMs);
 }
 
 OvkevaAudioProcessor::~OvkevaAudioProcessor()
 {
-    for (int id = 0; id <= 7; ++id)
+    // Every timer of the set stops before any member goes, so no callback
+    // reaches a half-destroyed processor.
+    for (int id = repaintTimerId; id <= timerRequestPollId; ++id)
         stopTimer (id);
 
-    stopTimer (presetChangePollTimerId);
     mainTree.removeListener (this);
     keymapTree.removeListener (this);
 }
@@ -78,7 +92,7 @@ void OvkevaAudioProcessor::prepareToPlay (double sampleRate, int maximumExpected
 
     processSpec.maximumBlockSize = (juce::uint32) juce::jmax (0, maximumExpectedSamplesPerBlock);
     processSpec.sampleRate = sampleRate;
-    // The main engine is prepared here with processSpec once it exists.
+    // The main engine is prepared here with processSpec.
     preparedBlockSize = maximumExpectedSamplesPerBlock;
     reprepareRequested = false;
 }
@@ -97,51 +111,48 @@ void OvkevaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (numSamples == 0)
         return;
 
-    firstBlockDone = true;
+    if (! firstBlockDone)
+    {
+        firstBlockDone = true;
+        // The host's play head is handed to the main engine here, once.
+    }
 
-    // Nothing generates notes yet: the block leaves silent and without MIDI.
-    buffer.clear();
+    engineParamChanges.clear();
+    engineInput.clear();
+    engineOutput.clear();
+
+    processMidiInput (midi, engineInput, numSamples);
+
+    // The main engine runs here: engineInput -> engineOutput, engineParamChanges.
+
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    // Thru: every incoming event as the host delivered it, after the generated
+    // events at the same sample position.
+    if (globalData.midiThru)
+        for (const auto event : midi)
+            engineOutput.addEvent (event.data, event.numBytes, event.samplePosition);
+
+    // Copied rather than swapped, so the preallocated buffers stay here.
     midi.clear();
+    midi.data.addArray (engineOutput.data);
+
+    bool reported = false;
+
+    for (const auto& report : engineParamChanges)
+    {
+        paramIndexQueue.try_enqueue (paramProducer, report);
+        reported = true;
+    }
+
+    if (reported)
+        requestTimerFromAudioThread (paramIndexQueueTimerId);
 }
 
 juce::AudioProcessorEditor* OvkevaAudioProcessor::createEditor()
 {
     return new juce::GenericAudioProcessorEditor (*this);
-}
-
-void OvkevaAudioProcessor::timerCallback (int timerID)
-{
-    if (timerID == presetChangePollTimerId)
-    {
-        if (presetChangePending.exchange (false, std::memory_order_acquire) && ! isLoadingOrSaving)
-            presetChangedDebounce.restart();
-
-        return;
-    }
-
-    if (timerID == presetChangedTimerId && presetChangedDebounce.isDue())
-        presetIsTweaked();
-}
-
-void OvkevaAudioProcessor::presetIsTweaked()
-{
-    auto name = presetName.toString();
-
-    if (name.containsChar ('*'))
-        return;
-
-    if (name.isEmpty())
-        name = "Preset";
-
-    presetName = name + "*";
-}
-
-void OvkevaAudioProcessor::getStateInformation (juce::MemoryBlock&)
-{
-}
-
-void OvkevaAudioProcessor::setStateInformation (const void*, int)
-{
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

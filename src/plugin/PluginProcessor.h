@@ -2,17 +2,31 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
+#include <concurrentqueue/concurrentqueue.h>
 
+#include <atomic>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "model/OvKEVA_Data.h"
 #include "model/OvParamBase.h"
 #include "model/OvTimerDebounce.h"
+#include "model/PluginSettingState.h"
+#include "plugin/OvControllerMap.h"
 
 // The plug-in object the host loads: answers the host, owns the parameter
-// state (through OvParamBase) and everything that runs per block.
+// state (through OvParamBase), the per-user settings (PluginSettingState) and
+// everything that runs per block.
+//
+// Threads. The audio thread (processBlock) takes no lock, starts no timer and
+// does not allocate once prepared: what it has for the message thread goes
+// through the two lock-free queues, atomic flags and the timer requests that
+// the message thread's poll timer turns into numbered timers.
 class OvkevaAudioProcessor : public juce::AudioProcessor,
-                             public OvParamBase
+                             public OvParamBase,
+                             public PluginSettingState
 {
 public:
     OvkevaAudioProcessor();
@@ -25,6 +39,7 @@ public:
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
     using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
     double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return true; }
@@ -47,6 +62,35 @@ public:
     void updateGridDataSnapshotFromTree() override;
     void updateEuclidDataSnapshotFromTree() override {}
 
+    // Both bases bring timers: the numbered ones of the parameter base are the
+    // processor's timer set.
+    using juce::MultiTimer::startTimer;
+    using juce::MultiTimer::stopTimer;
+    using juce::MultiTimer::isTimerRunning;
+    using juce::MultiTimer::getTimerInterval;
+    using OvMidiLearnHandler::timerCallback;
+
+    // MIDI input stage of processBlock: note-ons for the engine, learned
+    // controllers for the controller queue.
+    void processMidiInput (const juce::MidiBuffer& hostMidi, juce::MidiBuffer& engineInput, int numSamples);
+
+    // Host state (XML root "OVKEVAFREE" inside JUCE's binary XML wrapper).
+    void saveStateToXML (juce::XmlElement& xml);
+    void loadStateFromXML (const juce::XmlElement* xml, bool isPreset = false);
+    void getStateAsText (juce::String& text);
+    void setStateFromText (const juce::String& text);
+    std::unique_ptr<juce::XmlElement> getXmlStateForSaveingPreset();
+
+    // MIDI learn (message thread).
+    void startMidiLearn (juce::String parameterId);
+    void midiUnLearn (juce::String parameterId);
+
+    // Snapshot and block copy for the editor's drag and drop (message thread;
+    // indices 0..7, anything else copies nothing).
+    void copyPasteGridSnapshot (int sourceTrack, int destTrack, int sourceSnap, int destSnap);
+    void copyPasteChnerSnapshot (int sourceChainer, int destChainer, int sourceSnap, int destSnap);
+    void copyPasteBlockState (int sourceTrack, int destTrack, int sourceBlock, int destBlock);
+
     bool getModSrcPolarity (int sourceIndex) const { return sourceIndex >= 4 && sourceIndex <= 7; }
     juce::ValueTree& getValueTreeStateSavingPreset() noexcept { return paramState.state; }
 
@@ -54,12 +98,46 @@ public:
     // Steinberg hosts only (none of which runs on Linux).
     static bool hostWantsStartSync (juce::PluginHostType::HostType type) noexcept;
 
-    // Timer 3 marks the preset as changed, 300 ms after the last change of a burst.
-    static constexpr int presetChangedTimerId = 3;
+    // Numbered timers of the processor's timer set.
+    enum TimerIds
+    {
+        repaintTimerId = 0,         // periodic 100 ms, started by timer 1
+        startupTimerId = 1,         // 1000 ms after construction
+        noteCaptureTimerId = 2,     // 300 ms after notes were captured
+        presetChangedTimerId = 3,   // 300 ms after the last parameter or tree change
+        midiLearnTimerId = 4,       // learn timeout (10 s), or 50 ms after a capture
+        controllerQueueTimerId = 5, // drains controllerQueue, 2 ms
+        paramIndexQueueTimerId = 6, // drains paramIndexQueue, 2 ms
+        selectTrackTimerId = 8,     // posts 1000, 100 ms after a state load
+        startupIdleTimerId = 11,    // 3000 ms after construction, does nothing
+        presetLoadedTimerId = 12,   // posts 6000, 100 ms after a state load
+        timerRequestPollId = 13     // periodic: starts the timers other threads asked for
+    };
+
     static constexpr int presetChangedDelayMs = 300;
-    // Hands changes made off the message thread over to timer 3.
-    static constexpr int presetChangePollTimerId = 13;
-    static constexpr int presetChangePollMs = 20;
+    static constexpr int timerRequestPollMs = 10;
+    static constexpr int midiLearnTimeoutMs = 10000;
+    static constexpr int midiLearnCaptureDelayMs = 50;
+    static constexpr int queueDrainDelayMs = 2;
+    static constexpr int stateLoadedDelayMs = 100;
+
+    // Command messages to the editor.
+    enum EditorCommands
+    {
+        cmdTrackRandomised = 8,     // + grid track 0..7
+        cmdChainerRandomised = 16,  // + chainer 0..7
+        cmdStepSlidersRandomised = 24,
+        cmdSelectTrack = 1000,
+        cmdPresetChanged = 6000
+    };
+
+    // Posts a command to the editor when one exists; otherwise it is dropped.
+    void postCommandToEditor (int commandId);
+
+    // Learn targets: parameter indices 0..106, then the randomise triggers.
+    int learnTargetIndex (const juce::String& id) const;
+    const juce::String& learnTargetName (int target) const noexcept;
+    juce::String getActiveControllerBinding (int controller) const;
 
     KevaGlobalData& getGlobalData() noexcept { return globalData; }
     KevaGridModeData& getGridData() noexcept { return gridData; }
@@ -73,15 +151,20 @@ public:
     const juce::StringArray& getMuteSoloIds() const noexcept { return muteSoloIds; }
 
     juce::ValueTree& getKeymapTree() noexcept { return keymapTree; }
+    juce::ValueTree& getPresetInfo() noexcept { return presetInfo; }
     juce::Value& getPresetName() noexcept { return presetName; }
     void setLoadingOrSaving (bool shouldBeSet) noexcept { isLoadingOrSaving = shouldBeSet; }
-
-    // Marks the shown preset name as changed with one trailing "*".
-    void presetIsTweaked();
 
     const juce::dsp::ProcessSpec& getProcessSpec() const noexcept { return processSpec; }
     int getPreparedBlockSize() const noexcept { return preparedBlockSize; }
     bool isPluginReady() const noexcept { return pluginReady; }
+    int getSelectedTrack() const noexcept { return selectedTrack; }
+
+    juce::Value repaintToggle;
+    juce::Value auxValue;
+
+protected:
+    void settingsAboutToBeSaved() override { applyLearnCapture(); }
 
 private:
     // The data model that stores a routed ID, and the ID's position in its list.
@@ -92,9 +175,12 @@ private:
         ModelKind model;
         int position;
         bool raisesEuclidUpdate;
+        bool switchesControllerMap;
     };
 
     using RouteMap = std::unordered_map<juce::String, ModelRoute>;
+    using ControllerItem = std::pair<juce::String, float>;
+    using ParamReport = std::pair<int, float>;
 
     static BusesProperties createBusesProperties();
 
@@ -102,11 +188,38 @@ private:
     void storeRouted (const ModelRoute& route, float value);
     void notePresetChange() noexcept;
 
+    // Timers other threads want started: a bit per timer id, collected by the
+    // poll timer on the message thread. On the message thread itself the timer
+    // starts at once (except from processBlock, which always goes through the
+    // bits).
+    void requestTimer (int timerId) noexcept;
+    void requestTimerFromAudioThread (int timerId) noexcept;
+    void startRequestedTimer (int timerId);
+    void pollTimerRequests();
+    bool isMessageThread() const noexcept;
+
+    void drainControllerQueue();
+    void drainParamIndexQueue();
+    void handleRandomiseTrigger (int position, float value);
+    void toggleRepaint();
+
+    // Learned bindings that the audio thread captured: the active entry is set
+    // there, the stored maps are updated here (message thread).
+    bool applyLearnCapture();
+    void activateControllerMap (const juce::StringArray& storedMap);
+    void requestControllerMapSwitch (bool euclidMode) noexcept;
+
+    // Main tree handling of the state load and the copies.
+    void takeOverMainTree (const juce::XmlElement& mainTreeXml);
+    void takeOverScaleTree (const juce::XmlElement& scaleXml);
+    static void copyBlockKeys (const juce::ValueTree& source, juce::ValueTree& dest,
+                               int sourceTrack, int sourceBlock, int destTrack, int destBlock);
+
     juce::dsp::ProcessSpec processSpec { 1000.0, 0, 0 };
     int preparedBlockSize = 0;
     bool reprepareRequested = false;
-    bool firstBlockDone = false;
 
+    // The main engine is constructed here, before the models it refers to.
     KevaGlobalData globalData;
     KevaGridModeData gridData;
     KevaEuclidModeData euclidData;
@@ -118,17 +231,40 @@ private:
     juce::StringArray muteSoloIds;
     MidiRecData midiRecData;
 
+    std::vector<std::tuple<int, int, int>> midiTriggerEvents;
+    std::vector<std::pair<int, float>> blockControllerValues;   // (learn target, value 0..1)
+    moodycamel::ConcurrentQueue<ControllerItem> controllerQueue { 512 };
+    moodycamel::ProducerToken controllerProducer { controllerQueue };
+    OvControllerMap midiMapActive;
+    int listCaptureTrack = -1;
+    int noteCaptureTrack = -1;
+    std::vector<ParamReport> engineParamChanges;
+    moodycamel::ConcurrentQueue<ParamReport> paramIndexQueue;
+    moodycamel::ProducerToken paramProducer { paramIndexQueue };
+    int selectedTrack = 0;
+
+    // The block's MIDI, preallocated so that a block does not allocate.
+    static constexpr int midiBufferBytes = 32768;
+    juce::MidiBuffer engineInput;
+    juce::MidiBuffer engineOutput;
+
     // Routing of parameter IDs and tree keys, first match in the routing order.
     RouteMap paramRoutes;
     RouteMap treeRoutes;
     juce::Thread::ThreadID messageThreadId = nullptr;
-    std::atomic<bool> presetChangePending { false };
+    std::atomic<juce::uint32> pendingTimerStarts { 0 };
+    std::atomic<int> pendingControllerMapSwitch { -1 };
     OvTimerDebounce presetChangedDebounce { *this, presetChangedTimerId, presetChangedDelayMs };
 
-    // Per-user state kept here until the settings state holds it.
-    juce::ValueTree keymapTree { "keymap" };
-    std::atomic<bool> isLoadingOrSaving { false };
-    juce::Value presetName { juce::var ("Preset") };
+    // A binding captured on the audio thread and not yet stored (-1: none):
+    // controller, target and whether it belongs to the Euclid-mode map.
+    static constexpr juce::int32 euclidCaptureBit = 1 << 30;
+    static juce::int32 packLearnCapture (int controller, int target, bool euclidMode) noexcept
+    {
+        return (euclidMode ? euclidCaptureBit : 0) | (controller << 16) | (target & 0xffff);
+    }
+    std::atomic<juce::int32> pendingLearnCapture { -1 };
+    const juce::String noLearnTarget;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvkevaAudioProcessor)
 };

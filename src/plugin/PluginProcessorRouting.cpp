@@ -10,7 +10,11 @@ void OvkevaAudioProcessor::buildRoutes()
     auto addRoutes = [this] (RouteMap& routes, const OvParamIdList& ids, ModelKind model)
     {
         for (int i = 0; i < ids.size(); ++i)
-            routes.emplace (ids[i], ModelRoute { model, i, model == ModelKind::global && muteSoloIds.contains (ids[i]) });
+        {
+            const bool global = model == ModelKind::global;
+            routes.emplace (ids[i], ModelRoute { model, i, global && muteSoloIds.contains (ids[i]),
+                                                 global && ids[i] == "mainmode" });
+        }
     };
 
     paramRoutes.clear();
@@ -53,20 +57,18 @@ void OvkevaAudioProcessor::storeRouted (const ModelRoute& route, float value)
 
     if (route.raisesEuclidUpdate)
         euclidData.stateChanged = true;
+    else if (route.switchesControllerMap)
+        requestControllerMapSwitch (value > 0.5f);
 }
 
-// Marks the preset as changed through timer 3. Off the message thread nothing
-// may start a timer, so the change is flagged and the message thread's poll
-// restarts timer 3 from it.
+// Marks the preset as changed through timer 3 (off the message thread through
+// the poll timer's request bits).
 void OvkevaAudioProcessor::notePresetChange() noexcept
 {
     if (! pluginReady || isLoadingOrSaving)
         return;
 
-    if (juce::Thread::getCurrentThreadId() == messageThreadId)
-        presetChangedDebounce.restart();
-    else
-        presetChangePending.store (true, std::memory_order_release);
+    requestTimer (presetChangedTimerId);
 }
 
 void OvkevaAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
