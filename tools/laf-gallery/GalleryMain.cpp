@@ -12,6 +12,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <iostream>
+#include <set>
+
 namespace
 {
 bool writePng (const juce::Image& image, const juce::File& file)
