@@ -361,6 +361,7 @@ void OvCLAF_Base::drawCallOutBoxBackground (juce::CallOutBox& box, juce::Graphic
         juce::DropShadow (juce::Colours::black, 8, { 0, 2 }).drawForPath (shadow, path);
     }
 
+    g.setColour (juce::Colours::black);     // opaque, so the shadow image is drawn at full strength
     g.drawImageAt (cachedImage, 0, 0);
 
     g.setColour (box.findColour (juce::BubbleComponent::backgroundColourId));
