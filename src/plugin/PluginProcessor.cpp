@@ -138,16 +138,7 @@ void OvkevaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     midi.clear();
     midi.data.addArray (engineOutput.data);
 
-    bool reported = false;
-
-    for (const auto& report : engineParamChanges)
-    {
-        paramIndexQueue.try_enqueue (paramProducer, report);
-        reported = true;
-    }
-
-    if (reported)
-        requestTimerFromAudioThread (paramIndexQueueTimerId);
+    forwardEngineReports();
 }
 
 juce::AudioProcessorEditor* OvkevaAudioProcessor::createEditor()

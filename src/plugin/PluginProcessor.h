@@ -164,7 +164,14 @@ public:
     juce::Value auxValue;
 
 protected:
+    using ParamReport = std::pair<int, float>;
+
     void settingsAboutToBeSaved() override { applyLearnCapture(); }
+
+    // Filled by the main engine per block, then handed to the message thread
+    // through paramIndexQueue (test rigs append reports of their own).
+    std::vector<ParamReport> engineParamChanges;
+    void forwardEngineReports() noexcept;
 
 private:
     // The data model that stores a routed ID, and the ID's position in its list.
@@ -180,7 +187,6 @@ private:
 
     using RouteMap = std::unordered_map<juce::String, ModelRoute>;
     using ControllerItem = std::pair<juce::String, float>;
-    using ParamReport = std::pair<int, float>;
 
     static BusesProperties createBusesProperties();
 
@@ -238,7 +244,6 @@ private:
     OvControllerMap midiMapActive;
     int listCaptureTrack = -1;
     int noteCaptureTrack = -1;
-    std::vector<ParamReport> engineParamChanges;
     moodycamel::ConcurrentQueue<ParamReport> paramIndexQueue;
     moodycamel::ProducerToken paramProducer { paramIndexQueue };
     int selectedTrack = 0;

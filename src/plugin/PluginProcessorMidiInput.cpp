@@ -120,3 +120,16 @@ void OvkevaAudioProcessor::processMidiInput (const juce::MidiBuffer& hostMidi, j
         requestTimerFromAudioThread (controllerQueueTimerId);
     }
 }
+
+// Every (parameter index, value) report of the engines goes to the message
+// thread, which checks and applies it (timer 6).
+void OvkevaAudioProcessor::forwardEngineReports() noexcept
+{
+    if (engineParamChanges.empty())
+        return;
+
+    for (const auto& report : engineParamChanges)
+        paramIndexQueue.try_enqueue (paramProducer, report);
+
+    requestTimerFromAudioThread (paramIndexQueueTimerId);
+}
