@@ -37,6 +37,7 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
     messageThreadId = juce::Thread::getCurrentThreadId();
 
     pluginReady = false;
+    mainEngine.startSyncOn = hostWantsStartSync (juce::PluginHostType().type);
     preparePlugin();
     getSettingFile();
 
@@ -92,7 +93,7 @@ void OvkevaAudioProcessor::prepareToPlay (double sampleRate, int maximumExpected
 
     processSpec.maximumBlockSize = (juce::uint32) juce::jmax (0, maximumExpectedSamplesPerBlock);
     processSpec.sampleRate = sampleRate;
-    // The main engine is prepared here with processSpec.
+    mainEngine.prepare (processSpec);
     preparedBlockSize = maximumExpectedSamplesPerBlock;
     reprepareRequested = false;
 }
@@ -114,7 +115,7 @@ void OvkevaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (! firstBlockDone)
     {
         firstBlockDone = true;
-        // The host's play head is handed to the main engine here, once.
+        mainEngine.setPlayHead (getPlayHead());
     }
 
     engineParamChanges.clear();
@@ -123,7 +124,7 @@ void OvkevaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     processMidiInput (midi, engineInput, numSamples);
 
-    // The main engine runs here: engineInput -> engineOutput, engineParamChanges.
+    mainEngine.processBlock (engineInput, engineOutput, engineParamChanges, numSamples);
 
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         buffer.clear (ch, 0, numSamples);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/OvKEVA_MainEngine.h"
 #include "model/OvKEVA_Data.h"
 #include "model/OvParamBase.h"
 #include "model/OvTimerDebounce.h"
@@ -158,6 +159,7 @@ public:
     const juce::dsp::ProcessSpec& getProcessSpec() const noexcept { return processSpec; }
     int getPreparedBlockSize() const noexcept { return preparedBlockSize; }
     bool isPluginReady() const noexcept { return pluginReady; }
+    OvKEVA_MainEngine& getMainEngine() noexcept { return mainEngine; }
     int getSelectedTrack() const noexcept { return selectedTrack; }
 
     juce::Value repaintToggle;
@@ -226,6 +228,9 @@ private:
     bool reprepareRequested = false;
 
     // The main engine is constructed here, before the models it refers to.
+    OvKEVA_MainEngine mainEngine { globalData, gridData, chainerData, euclidData, lfoData,
+                                   macroData, scaleData, midiRecData, keymapData };
+
     KevaGlobalData globalData;
     KevaGridModeData gridData;
     KevaEuclidModeData euclidData;
