@@ -15,6 +15,7 @@ OvKEVA_MainEngine::OvKEVA_MainEngine (KevaGlobalData& global, KevaGridModeData& 
                                       MidiRecData& recData, KeymapData& keymap)
     : playState (grid, chainers),
       gridEngine (global, grid, chainers, recData, playState),
+      euclidEngine (global, euclid, lfo, macro, scale),
       noteHandler (global, grid),
       keyMap (global, grid, chainers, euclid, keymap),
       globalData (global),
@@ -23,9 +24,6 @@ OvKEVA_MainEngine::OvKEVA_MainEngine (KevaGlobalData& global, KevaGridModeData& 
       euclidData (euclid),
       midiRecData (recData)
 {
-    // The LFO, macro and scale data serve the Euclid-mode engine only.
-    juce::ignoreUnused (lfo, macro, scale);
-
     for (int k = 0; k < numRecorders; ++k)
         recorders.add (new OvKEVA_MidiRecEngine (recData, k));
 
@@ -49,6 +47,8 @@ void OvKEVA_MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     for (int c = 0; c < numChainers; ++c)
         gridEngine.getChainerMain().setPhaseBlock (c, chainPhaseBlock.getSingleChannelBlock ((size_t) c));
 
+    euclidEngine.prepare (newSpec);
+
     for (auto* recorder : recorders)
         recorder->prepare (newSpec);
 
@@ -60,6 +60,7 @@ void OvKEVA_MainEngine::reset()
 {
     resetPending = false;
     gridEngine.reset();
+    euclidEngine.reset();
 
     for (auto* recorder : recorders)
         recorder->reset();
@@ -68,6 +69,12 @@ void OvKEVA_MainEngine::reset()
 void OvKEVA_MainEngine::setRandomSeed (juce::int64 seed)
 {
     gridEngine.setRandomSeed (seed);
+    euclidEngine.setRandomSeed (seed);
+}
+
+void OvKEVA_MainEngine::setStepModeTree (juce::ValueTree tree)
+{
+    euclidEngine.setStepModeTree (tree);
 }
 
 void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffer& output, Reports& reports, int n)
@@ -114,7 +121,10 @@ void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffe
             break;
 
         case euclidMode:
-            // The Euclid-mode engine runs here, with the same arguments.
+            euclidEngine.processBlock (noteOns, output, perTrkOut, noteHandler, keyMap, reports, transport.position,
+                                       restart, -1, loopWrapArmed, globalData.globalMute, n);
+            break;
+
         default:
             break;
     }
@@ -201,7 +211,7 @@ void OvKEVA_MainEngine::tempoChanged (double tempo)
         for (int b = 0; b < KevaGridModeData::numBlocks; ++b)
             gridEngine.getTrackEngine (t).getBlkEngine (b).getClock().tempoChanged = true;
 
-    // The Euclid-mode engine is told here, before the recorders.
+    euclidEngine.bpmChanged();
 
     for (auto* recorder : recorders)
         recorder->setBpm (tempo);
@@ -285,7 +295,7 @@ void OvKEVA_MainEngine::followHostLoop (const Transport& transport, int n)
     if (loopWrapArmed && (sinceStart == 0.0 || (sinceStart > 0.0 && sinceStart < 0.5) || position <= prevLoopPpq))
     {
         gridEngine.reset();
-        // The Euclid-mode engine is reset here too.
+        euclidEngine.reset();
         loopWrapArmed = false;
     }
 

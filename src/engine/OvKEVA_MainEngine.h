@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "engine/OvKEVA_EuclidMode_MainEngine.h"
 #include "engine/OvKEVA_GridMode_MainEngine.h"
 #include "engine/OvKEVA_MidiRecEngine.h"
 #include "engine/OvKEVA_PlayStatePublisher.h"
@@ -75,9 +76,13 @@ public:
     // Seeds every random generator of the engines (tests).
     void setRandomSeed (juce::int64 seed);
 
+    // Binds the step-mode subtree "smt" of the main tree into the Euclid track engines.
+    void setStepModeTree (juce::ValueTree tree);
+
     bool startSyncOn = false;
 
     OvKEVA_GridMode_MainEngine& getGridEngine() noexcept          { return gridEngine; }
+    OvKEVA_EuclidMode_MainEngine& getEuclidEngine() noexcept      { return euclidEngine; }
     NoteHandler& getNoteHandler() noexcept                        { return noteHandler; }
     OvKEVA_KeyMapProc& getKeyMap() noexcept                       { return keyMap; }
     OvKEVA_PlayStatePublisher& getPlayState() noexcept            { return playState; }
@@ -120,10 +125,10 @@ private:
 
     OvKEVA_PlayStatePublisher playState;
     OvKEVA_GridMode_MainEngine gridEngine;
-    // The Euclid-mode engine joins here: constructed from the global, Euclid,
-    // LFO, macro and scale data, prepared and reset with the grid-mode engine,
-    // told of tempo changes, reset at a host loop wrap, and run instead of the
-    // grid-mode engine when the global mode value is 1.
+    // Prepared and reset with the grid-mode engine, told of tempo changes,
+    // reset at a host loop wrap, and run instead of the grid-mode engine when
+    // the global mode value is 1.
+    OvKEVA_EuclidMode_MainEngine euclidEngine;
     NoteHandler noteHandler;
     OvKEVA_KeyMapProc keyMap;
     juce::AudioBuffer<double> chainPhaseBuf;
