@@ -51,6 +51,9 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
     keymapData.updateKeymapTableFromTree (keymapTree);
     scaleData.scaleTree = scaleTree;
 
+    if (const auto stepModeTree = mainTree.getChildWithName ("smt"); stepModeTree.isValid())
+        mainEngine.getEuclidEngine().setStepModeTree (stepModeTree);
+
     startTimer (startupTimerId, 1000);
     startTimer (startupIdleTimerId, 3000);
     startTimer (timerRequestPollId, timerRequestPollMs);

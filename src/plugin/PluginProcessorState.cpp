@@ -194,6 +194,9 @@ void OvkevaAudioProcessor::takeOverMainTree (const juce::XmlElement& mainTreeXml
     gridData.setSnapshotStatesFromValueTree (mainTree);
     chainerData.setSnapshotStatesFromValueTree (mainTree);
     euclidData.setStepModeStatesFromVt (mainTree);
+
+    if (const auto stepModeTree = mainTree.getChildWithName ("smt"); stepModeTree.isValid())
+        mainEngine.setStepModeTree (stepModeTree);
 }
 
 void OvkevaAudioProcessor::takeOverScaleTree (const juce::XmlElement& scaleXml)
