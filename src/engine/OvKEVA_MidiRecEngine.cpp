@@ -120,7 +120,7 @@ void OvKEVA_MidiRecEngine::processBlock (juce::MidiBuffer& midi, juce::dsp::Audi
 
     for (const auto metadata : midi)
     {
-        const auto message = metadata.getMessage();
+        auto message = metadata.getMessage();
         const auto tick = (double) (samplePos - first + sampleOffset + metadata.samplePosition) * ticksPerSample;
 
         if (tick >= endLimit)
@@ -134,7 +134,10 @@ void OvKEVA_MidiRecEngine::processBlock (juce::MidiBuffer& midi, juce::dsp::Audi
             continue;
 
         if (acceptsChannel (message))
-            recSeq.addEvent (message, tick);
+        {
+            message.setTimeStamp (tick);
+            recSeq.addEvent (message);
+        }
     }
 
     samplePos += juce::jmax (numSamples - first, 0);

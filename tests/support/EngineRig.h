@@ -142,7 +142,10 @@ namespace ovkeva::test
 
             engine.processBlock (input, output, reports, n);
             collect (output, score);
-            collect (engine.getPerTrackOutput(), perTrackScore);
+
+            // The per-track output is only written (and cleared) in playing blocks.
+            if (global.isPlaying)
+                collect (engine.getPerTrackOutput(), perTrackScore);
             now += n;
         }
 
