@@ -39,7 +39,7 @@ public:
 
         const auto spd = juce::jlimit (0, numSpeeds - 1, speedIndex);
         const auto tempo = juce::jmax (bpm, 0.0);
-        const auto inc = tempo > 0.0 ? 0.125 * samplePeriod / ((240.0 / tempo) * positionSixteenths[(size_t) spd])
+        const auto inc = tempo > 0.0 ? juce::jmin (0.125 * samplePeriod / ((240.0 / tempo) * positionSixteenths[(size_t) spd]), 0.5)
                                      : 0.0;
 
         if (startSample == -1 && resyncPending)
@@ -67,10 +67,14 @@ public:
         auto* out = block.getChannelPointer (0);
         auto p = (double) phase;
 
+        // 0 <= p < 1 and 0 <= inc < 1: one subtraction wraps it.
         for (int i = 0; i < numSamples; ++i)
         {
             p += inc;
-            p -= std::floor (p);
+
+            if (p >= 1.0)
+                p -= 1.0;
+
             out[i] = (FloatType) p;
         }
 

@@ -63,43 +63,56 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     clock.processBlock (ramp, numSamples, globalData.bpm, z, speed);
     result.samplesPerStep = std::floor (clock.samplesPerStep);
 
+    // Swing warps the ramp for the step detection only; the clock runs on
+    // unwarped. A sample is warped only when it is looked at.
     const double swing = globalData.swing.value;
+    const bool swingOn = swing != 0.0 && std::isfinite (swing) && globalData.trkSwgOnOff[t];
 
-    if (swing != 0.0 && std::isfinite (swing) && globalData.trkSwgOnOff[t])
+    if (swingOn)
     {
         const auto depth = swingDepthTable.processSample (juce::jlimit (-1.0, 1.0, swing));
         swinger.setSwingDepth (depth, swingRange);
         swinger.updateSwingTable();
-        swinger.processBlock (ramp, numSamples);
     }
 
     if (lastStep >= z)
         return;
 
+    const auto* x = ramp.getChannelPointer (0);
+    auto rampAt = [&] (int i) { return swingOn ? swinger.processSample (x[i]) : x[i]; };
+    auto stepAt = [z] (double position) { return position < 0.0 ? -1 : juce::jmin ((int) std::floor (position * stepSlotFactor), z); };
+
     const auto humanizeDepth = (double) curves->calcPow ((float) (double) globalData.humanize.value);
     auto shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
-    const auto* x = ramp.getChannelPointer (0);
 
-    for (int i = 0; i < numSamples; ++i)
+    // The warped ramp only rises and the shift holds until the next step, so
+    // the first sample of a new step is found by bisection.
+    for (int from = 0; from < numSamples;)
     {
-        const auto position = x[i] + shift;
+        if (stepAt (rampAt (numSamples - 1) + shift) <= lastStep)
+            break;
 
-        if (position < 0.0)
-            continue;
+        int i = from, last = numSamples - 1;
 
-        const auto k = juce::jmin ((int) std::floor (position * stepSlotFactor), z);
+        while (i < last)
+        {
+            const auto mid = (i + last) / 2;
 
-        if (k <= lastStep)
-            continue;
+            if (stepAt (rampAt (mid) + shift) > lastStep)
+                last = mid;
+            else
+                i = mid + 1;
+        }
 
-        lastStep = k;
-        result.steps[result.numSteps++] = { i, processSeqDirPos (k, direction, length) };
+        lastStep = stepAt (rampAt (i) + shift);
+        result.steps[result.numSteps++] = { i, processSeqDirPos (lastStep, direction, length) };
 
         if (lastStep >= z || result.numSteps == maxSteps)
             break;
 
         drawHumanize();
         shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
+        from = i + 1;
     }
 }
 

@@ -133,6 +133,17 @@ void OvKEVA_GridMode_ChainerUnitEngine::processBlock (double position, int start
     const bool gateClosed = globalData.midiTrigOnOff && globalData.midiTrigMode >= 0 && ! globalData.midiTrigGate;
     const bool reporting = ! (hold || gateClosed);
 
+    // The phase only rises within a block unless it wraps: with no wrap, no
+    // jump and no new position at the end, nothing happens in between.
+    const bool wrapsInside = endPhase < phase[0];
+    const bool jumpedBack = phase[0] < prevEndPhase - backwardJump;
+
+    if (! wrapsInside && ! jumpedBack && (! reporting || positionOf (endPhase) <= lastPos))
+    {
+        prevEndPhase = endPhase;
+        return;
+    }
+
     const int lastPosAtStart = lastPos;
     const int prevPos = positionOf (prevEndPhase);
 

@@ -7,7 +7,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include "engine/OvKEVA_MainEngine.h"
-#include "support/ScriptedPlayHead.h"
+#include "ScriptedPlayHead.h"
 
 // The main engine with its nine models and a scripted transport, run block by
 // block like a host does. Output is collected at absolute sample positions and

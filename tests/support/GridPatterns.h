@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/EngineRig.h"
+#include "EngineRig.h"
 
 namespace ovkeva::test
 {

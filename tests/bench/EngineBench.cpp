@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "../support/GridPatterns.h"
+
+// The main engine's block processing with all eight tracks playing every step
+// (rolls, swing, humanize) at 48 kHz, and the block clock alone.
+// rt_percent is the share of the block's real-time budget that one block takes.
+namespace
+{
+using namespace ovkeva::test;
+constexpr double sampleRate = 48000.0;
+
+void BM_MainEngineBlock (benchmark::State& state)
+{
+    const auto n = (int) state.range (0);
+    EngineRig rig (sampleRate, n, 3);
+    setUpBusyPattern (rig, true);
+
+    for (int t = 0; t < 8; ++t)
+        for (int b = 0; b < 8; ++b)
+            for (auto& on : rig.block (t, b).stepOnOff)
+                on = true;
+
+    juce::MidiBuffer input, output;
+    output.ensureSize (65536);
+    juce::int64 sample = 0;
+    double engineSeconds = 0.0;
+
+    for (auto _ : state)
+    {
+        output.clear();
+        rig.playHead.play ((double) sample * 120.0 / (60.0 * sampleRate), 120.0);
+
+        const auto start = std::chrono::steady_clock::now();
+        rig.engine.processBlock (input, output, rig.reports, n);
+        engineSeconds += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+
+        sample += n;
+        benchmark::DoNotOptimize (output.data.getRawDataPointer());
+    }
+
+    state.SetItemsProcessed ((int64_t) state.iterations() * n);
+
+    if (state.iterations() > 0)
+        state.counters["rt_percent"] = 100.0 * engineSeconds / (double) state.iterations() / (n / sampleRate);
+}
+
+BENCHMARK (BM_MainEngineBlock)->Arg (32)->Arg (128)->Arg (512);
+
+// One ramp value per sample, as a playing block engine runs it. Items are samples.
+void BM_BlockClockPerSample (benchmark::State& state)
+{
+    constexpr int n = 512;
+    MasterClockForBlkUnit<double> clock;
+    clock.prepare (sampleRate);
+    juce::AudioBuffer<double> ramp (1, n);
+    juce::dsp::AudioBlock<double> block (ramp);
+
+    for (auto _ : state)
+    {
+        if (clock.ramp >= 1.0)
+            clock.reset();
+
+        clock.processBlock (block, n, 120.0, 7, 4);
+        benchmark::DoNotOptimize (ramp.getReadPointer (0));
+    }
+
+    state.SetItemsProcessed ((int64_t) state.iterations() * n);
+}
+
+BENCHMARK (BM_BlockClockPerSample);
+}
