@@ -139,7 +139,9 @@ void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
         presetInfo.setProperty ("preset_rating", xml->getIntAttribute ("preset_rating", defaultPresetRating), nullptr);
 
         // Only the three tracks the editor shows can be selected.
-        selectedTrack = juce::jlimit (0, maxSelectableTrack, xml->getIntAttribute ("trksel", 0));
+        // Read through a double so that a huge number cannot wrap around.
+        const auto trackSelect = xml->getDoubleAttribute ("trksel", 0.0);
+        selectedTrack = std::isnan (trackSelect) ? 0 : (int) juce::jlimit (0.0, (double) maxSelectableTrack, trackSelect);
 
         // A track's current snapshot first, so the snapshot-dependent values
         // that follow land in the right snapshot.

@@ -1,0 +1,263 @@
+// The host state: XML with root "OVKEVAFREE" inside JUCE's binary wrapper.
+#include <gtest/gtest.h>
+
+#include "support/ProcessorRig.h"
+#include "support/StateChecks.h"
+
+using namespace ovtest;
+
+namespace
+{
+    juce::MemoryBlock stateOf (juce::AudioProcessor& p)
+    {
+        juce::MemoryBlock block;
+        p.getStateInformation (block);
+        return block;
+    }
+
+    void load (juce::AudioProcessor& p, const juce::XmlElement& xml)
+    {
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (xml, block);
+        p.setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    juce::ValueTree gridNode (OvkevaAudioProcessor& p, int track, int snapshot)
+    {
+        return p.getMainTree().getChildWithName ("tk" + juce::String (track) + "te")
+                              .getChildWithName ("sp" + juce::String (snapshot) + "te");
+    }
+
+    // Changes made through the editor's paths: parameters, tree edits, preset information.
+    void makeNonDefault (OvkevaAudioProcessor& p)
+    {
+        setPlainValue (p, "swing", 0.25f);
+        setPlainValue (p, "trk2_note", 61.0f);
+        setPlainValue (p, "trksel", 2.0f);
+        setPlainValue (p, "midithru", 1.0f);
+        setPlainValue (p, "trkonoff8", 0.0f);
+        gridNode (p, 1, 1).setProperty ("tk1_bk1_oo3", 1, nullptr);
+        gridNode (p, 2, 1).setProperty ("tk2_bk4_v2", 33.0, nullptr);
+        p.getMainTree().getChildWithName ("cte").getChildWithName ("tk2te").getChildWithName ("sp1te")
+                       .setProperty ("c2_sbk5", 7, nullptr);
+        p.getScaleTree().setProperty ("ovkeva_test", 5, nullptr);
+        p.getPresetName() = "My Song";
+        p.getPresetInfo().setProperty ("preset_author", "Someone", nullptr);
+        p.getPresetInfo().setProperty ("preset_cate", 100004, nullptr);
+    }
+}
+
+TEST (HostState, XmlRootAttributesInOrderAndTwoChildren)
+{
+    OvkevaAudioProcessor p;
+    const auto xml = p.getXmlStateForSaveingPreset();
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "OVKEVAFREE");
+
+    juce::StringArray expected { "pluginVersion", "presetName", "preset_author", "preset_cate", "preset_rating" };
+    expected.addArray (p.getParamIdsByIndex());
+    ASSERT_EQ (xml->getNumAttributes(), 5 + 107);
+
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ (xml->getAttributeName (i), expected[i]) << i;
+
+    EXPECT_EQ (xml->getAttributeName (5), "trksel");
+    EXPECT_EQ (xml->getAttributeName (7), "humanize");
+    EXPECT_EQ (xml->getAttributeName (111), "trkonoff8");
+
+    EXPECT_NEAR (xml->getDoubleAttribute ("pluginVersion"), (double) 1.2f, 1.0e-6);
+    EXPECT_EQ (xml->getStringAttribute ("presetName"), "Preset");
+    EXPECT_EQ (xml->getStringAttribute ("preset_author"), "");
+    EXPECT_EQ (xml->getStringAttribute ("preset_cate"), "100000");
+    EXPECT_EQ (xml->getStringAttribute ("preset_rating"), "400003");
+    EXPECT_EQ (xml->getDoubleAttribute ("trk3_note"), 40.0);
+
+    ASSERT_EQ (xml->getNumChildElements(), 2);
+    EXPECT_EQ (xml->getChildElement (0)->getTagName(), "maintree");
+    EXPECT_EQ (xml->getChildElement (1)->getTagName(), "scale");
+
+    // The snapshot records are written into the main tree element.
+    const auto* snap = xml->getChildElement (0)->getChildByName ("tk2te")->getChildByName ("sp1te");
+    ASSERT_NE (snap, nullptr);
+    EXPECT_EQ (snap->getStringAttribute ("tk2_bk1_r1"), "1");
+
+    // Host state, text and preset element hold the same content.
+    juce::String text;
+    p.getStateAsText (text);
+    EXPECT_TRUE (juce::parseXML (text)->isEquivalentTo (xml.get(), false));
+    const auto fromHost = juce::AudioProcessor::getXmlFromBinary (stateOf (p).getData(), (int) stateOf (p).getSize());
+    EXPECT_TRUE (fromHost->isEquivalentTo (xml.get(), false));
+}
+
+TEST (HostState, SavingChangesNothingAndMarksNothing)
+{
+    OvkevaAudioProcessor p;
+    const auto treeBefore = p.getMainTree().createCopy();
+    stateOf (p);
+    EXPECT_TRUE (p.getMainTree().isEquivalentTo (treeBefore));
+    EXPECT_FALSE (p.isTimerRunning (OvkevaAudioProcessor::presetChangedTimerId));
+}
+
+TEST (HostState, RoundTripRestoresEverything)
+{
+    OvkevaAudioProcessor source;
+    makeNonDefault (source);
+    const auto saved = stateOf (source);
+
+    TestProcessor restored;
+    auto* editor = restored.openEditor();
+    restored.setStateInformation (saved.getData(), (int) saved.getSize());
+
+    EXPECT_FLOAT_EQ (plainValue (restored, "swing"), 0.25f);
+    EXPECT_FLOAT_EQ (plainValue (restored, "trk2_note"), 61.0f);
+    EXPECT_FALSE (restored.getGridData().trk[7].trkOnOff);
+    EXPECT_TRUE (restored.getGlobalData().midiThru);
+    EXPECT_EQ (restored.getSelectedTrack(), 2);
+    EXPECT_EQ (restored.getPresetName().toString(), "My Song");
+    EXPECT_EQ (restored.getPresetInfo().getProperty ("preset_name").toString(), "My Song");
+    EXPECT_EQ (restored.getPresetInfo().getProperty ("preset_author").toString(), "Someone");
+    EXPECT_EQ ((int) restored.getPresetInfo().getProperty ("preset_cate"), 100004);
+    EXPECT_TRUE (restored.getGridData().trk[0].snap[0].blk[0].stepOnOff[2]);
+    EXPECT_FLOAT_EQ (restored.getGridData().trk[1].snap[0].blk[3].velo[1], 33.0f);
+    EXPECT_EQ (restored.getChainerData().chner[1].snap[0].sbk[4], 7);
+    EXPECT_EQ ((int) restored.getScaleTree().getProperty ("ovkeva_test"), 5);
+    EXPECT_EQ (restored.getScaleData().scaleTree, restored.getScaleTree());
+
+    EXPECT_EQ (stateOf (restored), saved);
+
+    // The load posts 1000 and 6000 and does not mark the preset; a change after it does.
+    ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 1000));
+    EXPECT_EQ (editor->commands, (std::vector<int> { 1000, 6000 }));
+    runMessageLoop (400);
+    EXPECT_EQ (restored.getPresetName().toString(), "My Song");
+    setPlainValue (restored, "swing", 0.5f);
+    ASSERT_TRUE (waitFor ([&] { return restored.getPresetName().toString() == "My Song*"; }, 1000));
+}
+
+TEST (HostState, MissingAttributesTakeTheDefaults)
+{
+    OvkevaAudioProcessor p;
+    makeNonDefault (p);
+    const auto treeBefore = p.getMainTree().createCopy();
+
+    load (p, juce::XmlElement ("OVKEVAFREE"));
+
+    for (int i = 0; i < OvKeva_ParamProfile::numParams; ++i)
+    {
+        float value = -1.0f;
+        p.getValueFromValueTree (value, i);
+        EXPECT_EQ (value, p.getProfile().getDefVal (i)) << p.getProfile().getParamID (i);
+    }
+
+    EXPECT_EQ (p.getPresetName().toString(), "--------");
+    EXPECT_EQ (p.getPresetInfo().getProperty ("preset_author").toString(), "");
+    EXPECT_EQ ((int) p.getPresetInfo().getProperty ("preset_cate"), 100000);
+    EXPECT_EQ ((int) p.getPresetInfo().getProperty ("preset_rating"), 400003);
+    EXPECT_EQ (p.getSelectedTrack(), 0);
+    EXPECT_TRUE (p.getMainTree().isEquivalentTo (treeBefore));   // no "maintree" child: trees stay
+}
+
+TEST (HostState, TagIsComparedIgnoringCaseAndAWrongTagChangesNothing)
+{
+    struct Case { const char* tag; bool loads; };
+    const Case cases[] = { { "ovkevafree", true }, { "OvKevaFree", true }, { "OVKEVA", false }, { "PROPERTIES", false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.tag);
+        TestProcessor p;
+        auto* editor = p.openEditor();
+        juce::XmlElement xml (c.tag);
+        xml.setAttribute ("swing", 0.75);
+        xml.setAttribute ("presetName", "Loaded");
+
+        load (p, xml);
+
+        EXPECT_EQ (plainValue (p, "swing"), c.loads ? 0.75f : 0.0f);
+        EXPECT_EQ (p.getPresetName().toString(), c.loads ? "Loaded" : "Preset");
+        ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 1000));
+        EXPECT_EQ (editor->commands, (std::vector<int> { 1000, 6000 }));
+    }
+}
+
+TEST (HostState, SelectedTrackComesFromTrackSelectAndStaysInRange)
+{
+    struct Case { const char* text; int expected; };
+    const Case cases[] = { { "2.0", 2 }, { "1", 1 }, { "7", 2 }, { "-3", 0 }, { "abc", 0 }, { "99999999999", 2 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        OvkevaAudioProcessor p;
+        juce::XmlElement xml ("OVKEVAFREE");
+        xml.setAttribute ("trksel", c.text);
+        load (p, xml);
+        EXPECT_EQ (p.getSelectedTrack(), c.expected);
+        EXPECT_EQ (plainValue (p, "trksel"), (float) c.expected);
+    }
+}
+
+TEST (HostState, WithoutAnEditorTheLoadStillSetsTheSelectedTrack)
+{
+    OvkevaAudioProcessor p;
+    juce::XmlElement xml ("OVKEVAFREE");
+    xml.setAttribute ("trksel", 1);
+    load (p, xml);
+    runMessageLoop (200);
+    EXPECT_EQ (p.getSelectedTrack(), 1);
+}
+
+TEST (HostState, TrackSnapshotIsAppliedBeforeTheSnapshotValues)
+{
+    // Block sizes follow the track's current snapshot: with trk1_snap loaded
+    // first, the saved size lands in snapshot 4, not in the one before.
+    OvkevaAudioProcessor p;
+    juce::XmlElement xml ("OVKEVAFREE");
+    xml.setAttribute ("trk1_snap", 3.0);
+    xml.setAttribute ("trk1_size2", 6.0);
+    load (p, xml);
+
+    EXPECT_EQ (p.getGridData().trk[0].curSnap, 3);
+    EXPECT_EQ (p.getGridData().trk[0].snap[3].blk[1].size, 6);
+    EXPECT_EQ (p.getGridData().trk[0].snap[0].blk[1].size, 3);
+}
+
+TEST (HostState, ScaleChildWithoutMainTreeIsIgnored)
+{
+    OvkevaAudioProcessor p;
+    juce::XmlElement xml ("OVKEVAFREE");
+    xml.createNewChildElement ("scale")->setAttribute ("ovkeva_test", 3);
+    load (p, xml);
+    EXPECT_FALSE (p.getScaleTree().hasProperty ("ovkeva_test"));
+}
+
+TEST (HostState, TextStateLoadsLikeTheBinaryOne)
+{
+    OvkevaAudioProcessor source;
+    makeNonDefault (source);
+    juce::String text;
+    source.getStateAsText (text);
+
+    OvkevaAudioProcessor p;
+    p.setStateFromText (text);
+    EXPECT_EQ (stateOf (p), stateOf (source));
+
+    p.setStateFromText ("not xml at all");
+    p.setStateFromText ({});
+    EXPECT_EQ (stateOf (p), stateOf (source));
+}
+
+TEST (HostState, APartialMainTreeIsCompletedWithDefaults)
+{
+    OvkevaAudioProcessor p;
+    juce::XmlElement xml ("OVKEVAFREE");
+    auto* main = xml.createNewChildElement ("maintree");
+    auto* track = main->createNewChildElement ("tk2te");
+    track->createNewChildElement ("sp3te")->setAttribute ("tk2_bk1_oo1", 1);
+    load (p, xml);
+
+    EXPECT_TRUE (p.getGridData().trk[1].snap[2].blk[0].stepOnOff[0]);
+    EXPECT_EQ ((int) gridNode (p, 2, 3).getProperty ("tk2_bk1_sz"), 3);
+    EXPECT_DOUBLE_EQ ((double) gridNode (p, 2, 3).getProperty ("tk2_bk1_v1"), 100.0);
+    expectModelIndicesInRange (p);
+}

@@ -1,0 +1,224 @@
+// Doubtful states: hand-made hostile inputs, then a bounded random-mutation
+// loop over setStateInformation. Nothing may crash, every parameter and model
+// index must stay in range, and a refused state must leave the old one whole.
+#include <gtest/gtest.h>
+
+#include "support/ProcessorRig.h"
+#include "support/StateChecks.h"
+
+using namespace ovtest;
+
+namespace
+{
+    juce::MemoryBlock stateOf (juce::AudioProcessor& p)
+    {
+        juce::MemoryBlock block;
+        p.getStateInformation (block);
+        return block;
+    }
+
+    juce::MemoryBlock wrap (const juce::String& xmlText)
+    {
+        juce::MemoryBlock block;
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt (0x21324356);
+        out.writeInt ((int) xmlText.getNumBytesAsUTF8() + 1);
+        out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+        out.writeByte (0);
+        out.flush();
+        return block;
+    }
+
+    void setState (juce::AudioProcessor& p, const juce::MemoryBlock& block)
+    {
+        p.setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    juce::String nested (int depth)
+    {
+        return "<OVKEVAFREE><maintree>" + juce::String::repeatedString ("<n>", depth)
+               + juce::String::repeatedString ("</n>", depth) + "</maintree></OVKEVAFREE>";
+    }
+
+    // Fuzzing time per run, in seconds ($OVKEVA_FUZZ_SECONDS, default 4).
+    double fuzzSeconds()
+    {
+        const auto text = juce::SystemStats::getEnvironmentVariable ("OVKEVA_FUZZ_SECONDS", "4");
+        return juce::jlimit (0.1, 3600.0, text.getDoubleValue());
+    }
+}
+
+TEST (StateFuzz, RefusedInputsLeaveTheStateAsItWas)
+{
+    OvkevaAudioProcessor p;
+    setPlainValue (p, "swing", 0.5f);
+    p.getPresetName() = "Kept";
+    const auto before = stateOf (p);
+
+    const juce::uint8 garbage[] = { 0x56, 0x43, 0x32, 0x21, 0xff, 0xff, 0xff, 0x7f, '<', 'x' };
+    const juce::uint8 badUtf8[] = { 0x56, 0x43, 0x32, 0x21, 12, 0, 0, 0, '<', 'a', 0xf8, 0x88, 0x80, 0x80, '/', '>' };
+    const juce::uint8 negativeLength[] = { 0x56, 0x43, 0x32, 0x21, 0x00, 0x00, 0x00, 0x80, '<', 'a', '/', '>' };
+
+    struct Case { const char* what; juce::MemoryBlock data; };
+    const Case cases[] = {
+        { "empty", {} },
+        { "four bytes", juce::MemoryBlock (garbage, 4) },
+        { "length past the end", juce::MemoryBlock (garbage, sizeof (garbage)) },
+        { "invalid UTF-8", juce::MemoryBlock (badUtf8, sizeof (badUtf8)) },
+        { "negative length", juce::MemoryBlock (negativeLength, sizeof (negativeLength)) },
+        { "truncated", juce::MemoryBlock (before.getData(), before.getSize() / 2) },
+        { "no XML", wrap ("just text") },
+        { "deep nesting", wrap (nested (200000)) },
+        { "entity declarations", wrap ("<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]>"
+                                       "<OVKEVAFREE presetName=\"&y;&y;\"/>") },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        setState (p, c.data);
+        EXPECT_EQ (stateOf (p), before);
+    }
+
+    p.setStateInformation (nullptr, 100);
+    p.setStateInformation (before.getData(), -5);
+    EXPECT_EQ (stateOf (p), before);
+}
+
+TEST (StateFuzz, HostileValuesAreClampedOrReplaced)
+{
+    OvkevaAudioProcessor p;
+    const juce::String megabytes = juce::String::repeatedString ("x", 4 * 1024 * 1024);
+
+    juce::XmlElement xml ("OVKEVAFREE");
+    xml.setAttribute ("presetName", megabytes);
+    xml.setAttribute ("preset_author", megabytes);
+    xml.setAttribute ("preset_cate", "1e99");
+    xml.setAttribute ("trksel", "-7");
+    xml.setAttribute ("swing", "1e400");
+    xml.setAttribute ("humanize", "nan");
+    xml.setAttribute ("trk1_snap", "-3");
+    xml.setAttribute ("trk1_ch", "999");
+    xml.setAttribute ("trk2_masterchainer", "text");
+    xml.setAttribute ("chner1_size", 1.0e30);
+
+    auto* main = xml.createNewChildElement ("maintree");
+    main->setAttribute ("stal1", megabytes);
+    auto* snap = main->createNewChildElement ("tk1te")->createNewChildElement ("sp1te");
+    snap->setAttribute ("tk1_mcr", "-5");
+    snap->setAttribute ("tk1_bk1_dr", "99999999999999");
+    snap->setAttribute ("tk1_bk1_sz", "-1");
+    snap->setAttribute ("tk1_bk1_r1", "1e12");
+    snap->setAttribute ("tk1_bk1_v1", "inf");
+    snap->setAttribute ("tk1_bk1_oo1", "base64:AAAA");
+    auto* chainer = main->createNewChildElement ("cte")->createNewChildElement ("tk1te")->createNewChildElement ("sp1te");
+    chainer->setAttribute ("c1_sbk1", "-2147483648");
+    chainer->setAttribute ("c1_ssp2", "2147483647");
+    chainer->setAttribute ("c1_sz", "-99");
+    chainer->setAttribute ("c1_sd", "12");
+    main->createNewChildElement ("smt")->createNewChildElement ("tk1st")->setAttribute ("x", megabytes);
+    xml.createNewChildElement ("scale")->setAttribute ("y", megabytes);
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (xml, block);
+    setState (p, block);
+
+    expectModelIndicesInRange (p);
+    EXPECT_LE (p.getPresetName().toString().length(), 1024);
+    EXPECT_EQ (p.getSelectedTrack(), 0);
+    EXPECT_TRUE (std::isfinite (p.getGridData().trk[0].snap[0].blk[0].velo[0]));
+
+    // What was loaded saves and loads again.
+    OvkevaAudioProcessor again;
+    setState (again, stateOf (p));
+    EXPECT_EQ (stateOf (again), stateOf (p));
+}
+
+TEST (StateFuzz, RandomMutationsNeverBreakTheProcessor)
+{
+    OvkevaAudioProcessor source;
+    setPlainValue (source, "trk1_snap", 2.0f);
+    source.getMainTree().getChildWithName ("tk1te").getChildWithName ("sp3te").setProperty ("tk1_bk1_oo1", 1, nullptr);
+    const auto valid = stateOf (source);
+    const auto validText = juce::AudioProcessor::getXmlFromBinary (valid.getData(), (int) valid.getSize())->toString();
+
+    const juce::StringArray hostileValues { "", "-1", "-2147483649", "1e308", "-1e308", "nan", "inf", "0x7fffffff",
+                                            "text", "1.5", "99999999999", "<", "&amp;", "\xc3\xa9" };
+
+    OvkevaAudioProcessor p;
+    juce::Random random (juce::Time::getMillisecondCounter());
+    const auto seed = random.getSeed();
+    const auto end = juce::Time::getMillisecondCounterHiRes() + fuzzSeconds() * 1000.0;
+    int runs = 0;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+    {
+        juce::MemoryBlock mutated;
+        const int kind = random.nextInt (4);
+
+        if (kind == 0)
+        {
+            // Byte-level damage to the binary state.
+            mutated = valid;
+            const int flips = 1 + random.nextInt (32);
+
+            for (int i = 0; i < flips; ++i)
+                mutated[(size_t) random.nextInt ((int) mutated.getSize())] = (char) random.nextInt (256);
+        }
+        else if (kind == 1)
+        {
+            // A cut, or a stretch of the text repeated.
+            const int from = random.nextInt (validText.length());
+            const int to = from + random.nextInt (validText.length() - from + 1);
+            mutated = random.nextBool() ? wrap (validText.substring (0, from))
+                                        : wrap (validText.substring (0, to) + validText.substring (from));
+        }
+        else
+        {
+            // Structure-aware: hostile values on random attributes, removed
+            // and moved children.
+            auto xml = juce::parseXML (validText);
+            const int edits = 1 + random.nextInt (40);
+
+            for (int i = 0; i < edits; ++i)
+            {
+                juce::XmlElement* target = xml.get();
+
+                while (target->getNumChildElements() > 0 && random.nextInt (3) > 0)
+                    target = target->getChildElement (random.nextInt (target->getNumChildElements()));
+
+                const int what = random.nextInt (5);
+
+                if (what == 0 && target->getNumChildElements() > 0)
+                    target->removeChildElement (target->getChildElement (random.nextInt (target->getNumChildElements())), true);
+                else if (what == 1 && target != xml.get())
+                    xml->addChildElement (new juce::XmlElement (*target));
+                else if (target->getNumAttributes() > 0)
+                    target->setAttribute (target->getAttributeName (random.nextInt (target->getNumAttributes())),
+                                          hostileValues[random.nextInt (hostileValues.size())]);
+            }
+
+            if (random.nextInt (8) == 0)
+                xml->setTagName (random.nextBool() ? "ovkevafree" : "OTHER");
+
+            juce::AudioProcessor::copyXmlToBinary (*xml, mutated);
+        }
+
+        setState (p, mutated);
+        ++runs;
+
+        if (::testing::Test::HasFailure())
+            break;
+
+        expectModelIndicesInRange (p);
+
+        if (::testing::Test::HasFailure())
+        {
+            ADD_FAILURE() << "random seed " << seed << ", run " << runs;
+            break;
+        }
+    }
+
+    EXPECT_GT (runs, 0);
+    std::cout << "[ fuzz     ] " << runs << " mutated states, seed " << seed << std::endl;
+}
