@@ -108,7 +108,7 @@ void OvKEVA_GridMode_GridTrkEngine::processBlock (juce::MidiBuffer& mainOut, juc
             break;
 
         target = targetOf (chain, changes.changes[c].step, baseSnap);
-        startChainStep (target, changes.changes[c].phase, ctx);
+        startChainStep (target, changes.changes[c].phase);
         start = end;
     }
 
@@ -139,7 +139,7 @@ OvKEVA_GridMode_GridTrkEngine::ChainTarget OvKEVA_GridMode_GridTrkEngine::target
     return target;
 }
 
-void OvKEVA_GridMode_GridTrkEngine::startChainStep (const ChainTarget& target, double startPhase, BlockContext&)
+void OvKEVA_GridMode_GridTrkEngine::startChainStep (const ChainTarget& target, double startPhase)
 {
     if (juce::isPositiveAndBelow (curBlk, numBlocks))
         playState.setPlayingStep (trkIdx, curBlk, -1);

@@ -73,7 +73,7 @@ private:
     };
 
     ChainTarget targetOf (const KevaGridModeChainerData::ChnerSnapData& chain, int chainStep, int baseSnap) const noexcept;
-    void startChainStep (const ChainTarget& target, double startPhase, BlockContext& ctx);
+    void startChainStep (const ChainTarget& target, double startPhase);
     void runSegment (int start, int end, const ChainTarget& target, int speed, BlockContext& ctx);
     void playStep (int position, int step, double samplesPerStep, const ChainTarget& target, BlockContext& ctx);
     void serveRolls (int before, BlockContext& ctx);
