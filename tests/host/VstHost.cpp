@@ -97,17 +97,105 @@ std::vector<HostedPlugin::TimedMessage> HostedPlugin::run (juce::int64 totalSamp
             midi = inputAtStart;
 
         first = false;
-        const auto blockStart = transport.samplePosition;
+        const auto blockStart = hostSample;
         processBlock (audio, midi);
 
         for (const auto m : midi)
             out.push_back ({ blockStart + m.samplePosition, m.getMessage() });
 
         transport.advance (n);
+        hostSample += n;
         done += n;
     }
 
     return out;
+}
+
+std::vector<HostedPlugin::TimedMessage> HostedPlugin::run (juce::int64 totalSamples, const std::vector<TimedMessage>& input,
+                                                          const std::function<void (juce::int64)>& betweenBlocks)
+{
+    std::vector<TimedMessage> out;
+    juce::AudioBuffer<float> audio (juce::jmax (2, plugin->getTotalNumOutputChannels()), block);
+    juce::MidiBuffer midi;
+    midi.ensureSize (16384);
+    size_t next = 0;
+
+    for (juce::int64 done = 0; done < totalSamples;)
+    {
+        const int n = (int) juce::jmin ((juce::int64) block, totalSamples - done);
+        audio.setSize (audio.getNumChannels(), n, false, false, true);
+        const auto blockStart = hostSample;
+
+        if (betweenBlocks)
+            betweenBlocks (blockStart);
+
+        midi.clear();
+
+        while (next < input.size() && input[next].sample < blockStart + n)
+        {
+            midi.addEvent (input[next].message, (int) juce::jmax ((juce::int64) 0, input[next].sample - blockStart));
+            ++next;
+        }
+
+        processBlock (audio, midi);
+
+        for (const auto m : midi)
+            out.push_back ({ blockStart + m.samplePosition, m.getMessage() });
+
+        transport.advance (n);
+        hostSample += n;
+        done += n;
+    }
+
+    return out;
+}
+
+juce::AudioProcessorParameter* HostedPlugin::parameterNamed (const juce::String& name) const
+{
+    for (auto* p : plugin->getParameters())
+        if (p->getName (1024) == name)
+            return p;
+
+    return nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> pluginStateXml (const juce::MemoryBlock& hostState)
+{
+    const auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+
+    if (head == nullptr)
+        return {};
+
+    const auto* component = head->getChildByName ("IComponent");
+
+    if (component == nullptr)
+        return {};
+
+    juce::MemoryBlock stream;
+
+    if (! stream.fromBase64Encoding (component->getAllSubText()))
+        return {};
+
+    return juce::AudioProcessor::getXmlFromBinary (stream.getData(), (int) stream.getSize());
+}
+
+juce::MemoryBlock withPluginStateXml (const juce::MemoryBlock& hostState, const juce::XmlElement& pluginXml)
+{
+    auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    jassert (head != nullptr);
+
+    juce::MemoryBlock stream;
+    juce::AudioProcessor::copyXmlToBinary (pluginXml, stream);
+
+    if (auto* component = head->getChildByName ("IComponent"))
+    {
+        component->deleteAllTextElements();
+        component->addTextElement (stream.toBase64Encoding());
+    }
+
+    juce::MemoryBlock result;
+    juce::AudioProcessor::copyXmlToBinary (*head, result);
+    return result;
 }
 
 bool isWrapperParameter (const juce::AudioProcessorParameter& p)

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,9 +52,19 @@ namespace ovkeva::host
         void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi);
 
         // Runs blocks until totalSamples have passed, collecting every output
-        // event at its absolute sample position.
+        // event at its absolute sample position (samples the host has run,
+        // whether or not its transport plays).
         struct TimedMessage { juce::int64 sample; juce::MidiMessage message; };
         std::vector<TimedMessage> run (juce::int64 totalSamples, const juce::MidiBuffer& inputAtStart = {});
+
+        // The same with input events at absolute sample positions (sorted), each
+        // delivered in the block that holds its sample. `betweenBlocks` runs
+        // before each block with the block's start sample.
+        std::vector<TimedMessage> run (juce::int64 totalSamples, const std::vector<TimedMessage>& input,
+                                       const std::function<void (juce::int64)>& betweenBlocks = {});
+
+        // A parameter by the name the host shows, or nullptr.
+        juce::AudioProcessorParameter* parameterNamed (const juce::String& name) const;
 
         // The plug-in's own parameters, without the bypass and MIDI-controller
         // proxy parameters JUCE's VST3 wrapper adds.
@@ -63,6 +74,7 @@ namespace ovkeva::host
         void setState (const juce::MemoryBlock& state);
 
         double sampleRate() const noexcept { return rate; }
+        juce::int64 samplesRun() const noexcept { return hostSample; }
         int blockSize() const noexcept { return block; }
 
     private:
@@ -74,8 +86,15 @@ namespace ovkeva::host
         double rate = 48000.0;
         int block = 512;
         bool prepared = false;
+        juce::int64 hostSample = 0;
     };
 
     // True for the parameters JUCE's VST3 wrapper adds on its own.
     bool isWrapperParameter (const juce::AudioProcessorParameter& p);
+
+    // A JUCE host keeps a VST3 plug-in's state as XML "VST3PluginState" whose
+    // child "IComponent" holds the plug-in's own state stream in base64. These
+    // take the plug-in's XML out of such a state and put one back in.
+    std::unique_ptr<juce::XmlElement> pluginStateXml (const juce::MemoryBlock& hostState);
+    juce::MemoryBlock withPluginStateXml (const juce::MemoryBlock& hostState, const juce::XmlElement& pluginXml);
 }

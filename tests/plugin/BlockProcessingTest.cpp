@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ProcessorRig.h"
+#include "support/ScriptedPlayHead.h"
 
 using namespace ovtest;
 
@@ -254,4 +255,58 @@ TEST_F (BlockProcessing, EngineReportsAreCheckedAndAppliedInOrder)
     ASSERT_TRUE (waitFor ([&] { return plainValue (p, "swing") == -0.5f; }));
     EXPECT_EQ (plainValue (p, "trk1_note"), 70.0f);
     EXPECT_EQ (plainValue (p, "humanize"), 0.0f);
+}
+
+TEST (BlockProcessingWithEngine, ThruLandsAfterTheGeneratedEventsAtTheSamePosition)
+{
+    // Find where the engine puts its first note, then send an input note-on
+    // to that very sample of a second, identical instance.
+    auto firstGenerated = [] (OvkevaAudioProcessor& p, ovkeva::test::ScriptedPlayHead& head, juce::MidiBuffer input)
+    {
+        p.setPlayHead (&head);
+        p.prepareToPlay (48000.0, 512);
+        p.getGridData().trk[0].snap[0].blk[1].stepOnOff[1] = true;
+
+        for (juce::int64 start = 0; start < 48000; start += 512)
+        {
+            auto midi = roomyMidiBuffer();
+
+            if (input.getNumEvents() > 0 && input.getFirstEventTime() >= start && input.getFirstEventTime() < start + 512)
+                for (const auto event : input)
+                    midi.addEvent (event.data, event.numBytes, (int) (event.samplePosition - start));
+
+            head.play ((double) start / 24000.0, 120.0);
+            processBlock (p, midi, 512);
+
+            if (! midi.isEmpty())
+            {
+                p.setPlayHead (nullptr);
+                std::vector<juce::String> lines;
+
+                for (const auto event : midi)
+                    lines.push_back (juce::String (start + event.samplePosition) + " " + event.getMessage().getDescription());
+
+                return lines;
+            }
+        }
+
+        p.setPlayHead (nullptr);
+        return std::vector<juce::String> {};
+    };
+
+    OvkevaAudioProcessor reference;
+    ovkeva::test::ScriptedPlayHead head1;
+    const auto generated = firstGenerated (reference, head1, {});
+    ASSERT_EQ (generated.size(), 1u);
+    const auto position = generated.front().upToFirstOccurrenceOf (" ", false, false).getIntValue();
+
+    OvkevaAudioProcessor p;
+    setPlainValue (p, "midithru", 1.0f);
+    juce::MidiBuffer input;
+    input.addEvent (juce::MidiMessage::noteOn (9, 99, (juce::uint8) 99), position);
+    ovkeva::test::ScriptedPlayHead head2;
+
+    EXPECT_EQ (firstGenerated (p, head2, input),
+               (std::vector<juce::String> { generated.front(),
+                                            juce::String (position) + " Note on D#6 Velocity 99 Channel 9" }));
 }
