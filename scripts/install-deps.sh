@@ -10,6 +10,7 @@ packages=(
     libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev
     libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev libxrender-dev
     xvfb xauth openbox
+    ardour
 )
 
 # Node.js and npm bring the pinned font packages; keep an existing install.
