@@ -310,3 +310,23 @@ TEST (BlockProcessingWithEngine, ThruLandsAfterTheGeneratedEventsAtTheSamePositi
                (std::vector<juce::String> { generated.front(),
                                             juce::String (position) + " Note on D#6 Velocity 99 Channel 9" }));
 }
+
+TEST (BlockProcessingWithEngine, TheHostsPlayHeadIsHandedOverOnce)
+{
+    ovkeva::test::ScriptedPlayHead first, later;
+    OvkevaAudioProcessor p;
+    p.setPlayHead (&first);
+    p.prepareToPlay (48000.0, 512);
+
+    auto midi = roomyMidiBuffer();
+    processBlock (p, midi, 0);
+    EXPECT_EQ (p.getMainEngine().getPlayHead(), nullptr);
+
+    processBlock (p, midi, 64);
+    EXPECT_EQ (p.getMainEngine().getPlayHead(), &first);
+
+    p.setPlayHead (&later);
+    processBlock (p, midi, 64);
+    EXPECT_EQ (p.getMainEngine().getPlayHead(), &first);
+    p.setPlayHead (nullptr);
+}

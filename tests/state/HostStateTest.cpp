@@ -1,4 +1,5 @@
 // The host state: XML with root "OVKEVAFREE" inside JUCE's binary wrapper.
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "support/ProcessorRig.h"
@@ -260,4 +261,29 @@ TEST (HostState, APartialMainTreeIsCompletedWithDefaults)
     EXPECT_EQ ((int) gridNode (p, 2, 3).getProperty ("tk2_bk1_sz"), 3);
     EXPECT_DOUBLE_EQ ((double) gridNode (p, 2, 3).getProperty ("tk2_bk1_v1"), 100.0);
     expectModelIndicesInRange (p);
+}
+
+TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
+{
+    OvkevaAudioProcessor source;
+    makeNonDefault (source);
+    const auto onMessageThread = stateOf (source);
+    juce::MemoryBlock offThread;
+    std::thread saver ([&] { offThread = stateOf (source); });
+    saver.join();
+    EXPECT_EQ (offThread, onMessageThread);
+
+    TestProcessor p;
+    auto* editor = p.openEditor();
+    std::thread loader ([&] { p.setStateInformation (offThread.getData(), (int) offThread.getSize()); });
+    loader.join();
+
+    EXPECT_EQ (stateOf (p), onMessageThread);
+    EXPECT_FALSE (p.isTimerRunning (OvkevaAudioProcessor::selectTrackTimerId));   // not started off the message thread
+    ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 1000));
+    EXPECT_EQ (editor->commands, (std::vector<int> { 1000, 6000 }));
+
+    // The tree listener is still in place.
+    gridNode (p, 3, 1).setProperty ("tk3_bk1_v1", 12.0, nullptr);
+    EXPECT_FLOAT_EQ (p.getGridData().trk[2].snap[0].blk[0].velo[0], 12.0f);
 }
