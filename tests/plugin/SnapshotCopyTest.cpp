@@ -8,12 +8,6 @@ using namespace ovtest;
 
 namespace
 {
-    juce::ValueTree gridNode (OvkevaAudioProcessor& p, int track, int snapshot)
-    {
-        return p.getMainTree().getChildWithName ("tk" + juce::String (track) + "te")
-                              .getChildWithName ("sp" + juce::String (snapshot) + "te");
-    }
-
     juce::ValueTree chainerNode (OvkevaAudioProcessor& p, int chainer, int snapshot)
     {
         return p.getMainTree().getChildWithName ("cte").getChildWithName ("tk" + juce::String (chainer) + "te")

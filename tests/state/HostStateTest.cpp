@@ -23,12 +23,6 @@ namespace
         p.setStateInformation (block.getData(), (int) block.getSize());
     }
 
-    juce::ValueTree gridNode (OvkevaAudioProcessor& p, int track, int snapshot)
-    {
-        return p.getMainTree().getChildWithName ("tk" + juce::String (track) + "te")
-                              .getChildWithName ("sp" + juce::String (snapshot) + "te");
-    }
-
     // Changes made through the editor's paths: parameters, tree edits, preset information.
     void makeNonDefault (OvkevaAudioProcessor& p)
     {

@@ -92,4 +92,11 @@ namespace ovtest
     {
         p.setValueToValueTree (p.getProfile().getParamIndexFromString (id), value);
     }
+
+    // Snapshot node s of grid track t in the main tree (both 1-based).
+    inline juce::ValueTree gridNode (OvkevaAudioProcessor& p, int track, int snapshot)
+    {
+        return p.getMainTree().getChildWithName ("tk" + juce::String (track) + "te")
+                              .getChildWithName ("sp" + juce::String (snapshot) + "te");
+    }
 }
