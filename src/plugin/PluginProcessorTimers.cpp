@@ -4,9 +4,12 @@
 // requests that start them from other threads, the two queues' drains, MIDI
 // learn and the commands to the editor.
 
+// Compared with the thread that built the processor (hosts build plug-ins on
+// their message thread): asking the message manager would take its mutex,
+// and this runs on the audio thread too, for automation.
 bool OvkevaAudioProcessor::isMessageThread() const noexcept
 {
-    return juce::MessageManager::existsAndIsCurrentThread();
+    return juce::Thread::getCurrentThreadId() == messageThreadId;
 }
 
 void OvkevaAudioProcessor::requestTimer (int timerId) noexcept
