@@ -196,7 +196,8 @@ TEST_F (MidiLearn, RandomiseTriggersActOnlyAtTheTopValue)
 
         editor->commands.clear();
         drive (40, c.value);
-        runMessageLoop (20);
+        waitFor ([&] { return editor->commands.size() >= c.posted.size(); });
+        runMessageLoop (10);
         EXPECT_EQ (editor->commands, c.posted);
     }
 }

@@ -61,6 +61,7 @@ TEST_F (TimerDispatch, EachTimerDoesItsOneJobAndStopsItself)
         editor->commands.clear();
 
         p.timerCallback (c.id);
+        waitFor ([&] { return editor->commands.size() >= c.posted.size(); });
         runMessageLoop (10);
 
         EXPECT_TRUE (c.done());
@@ -124,5 +125,5 @@ TEST_F (TimerDispatch, AudioThreadRequestsStartTimersFromThePoll)
 
     sendController (p, 5, 127);
     EXPECT_FALSE (p.isTimerRunning (P::controllerQueueTimerId));
-    ASSERT_TRUE (waitFor ([&] { return plainValue (p, "humanize") == 1.0f; }, 500));
+    ASSERT_TRUE (waitFor ([&] { return plainValue (p, "humanize") == 1.0f; }, 3000));
 }

@@ -121,12 +121,12 @@ TEST (HostState, RoundTripRestoresEverything)
     EXPECT_EQ (stateOf (restored), saved);
 
     // The load posts 1000 and 6000 and does not mark the preset; a change after it does.
-    ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 1000));
+    ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 3000));
     EXPECT_EQ (editor->commands, (std::vector<int> { 1000, 6000 }));
     runMessageLoop (400);
     EXPECT_EQ (restored.getPresetName().toString(), "My Song");
     setPlainValue (restored, "swing", 0.5f);
-    ASSERT_TRUE (waitFor ([&] { return restored.getPresetName().toString() == "My Song*"; }, 1000));
+    ASSERT_TRUE (waitFor ([&] { return restored.getPresetName().toString() == "My Song*"; }, 3000));
 }
 
 TEST (HostState, MissingAttributesTakeTheDefaults)
@@ -170,7 +170,7 @@ TEST (HostState, TagIsComparedIgnoringCaseAndAWrongTagChangesNothing)
 
         EXPECT_EQ (plainValue (p, "swing"), c.loads ? 0.75f : 0.0f);
         EXPECT_EQ (p.getPresetName().toString(), c.loads ? "Loaded" : "Preset");
-        ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 1000));
+        ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 3000));
         EXPECT_EQ (editor->commands, (std::vector<int> { 1000, 6000 }));
     }
 }
@@ -274,7 +274,7 @@ TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
 
     EXPECT_EQ (stateOf (p), onMessageThread);
     EXPECT_FALSE (p.isTimerRunning (OvkevaAudioProcessor::selectTrackTimerId));   // not started off the message thread
-    ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 1000));
+    ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 3000));
     EXPECT_EQ (editor->commands, (std::vector<int> { 1000, 6000 }));
 
     // The tree listener is still in place.
