@@ -101,7 +101,9 @@ void OvKEVA_GridMode_ChainerUnitEngine::processBlock (double position, int start
     const bool speedChanged = chainer.spdChanged.exchange (false) || (lastSpeed >= 0 && speed != lastSpeed);
     lastSpeed = speed;
 
-    if (speedChanged)
+    // Before the chain has a position (a fresh start or a restart), a pending
+    // speed change must not swallow the first position: it is reported below.
+    if (speedChanged && lastPos >= 0)
     {
         lastPos = positionOf (endPhase);
         prevEndPhase = endPhase;

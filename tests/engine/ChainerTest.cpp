@@ -211,6 +211,19 @@ TEST_F (ChainerTest, SpeedChangeReportsNothingAndTheCountRunsOn)
     EXPECT_EQ (after[0].step, 0) << "the count advances by one from its last value";
 }
 
+TEST_F (ChainerTest, SpeedChangePendingAtTheStartDoesNotSwallowTheFirstStep)
+{
+    // A state load raises the speed flag; the song start still reports the
+    // first chain position, so the first beat plays.
+    prepare (1000.0);
+    chainers.chner[0].spdChanged = true;
+    const auto changes = run (600, 100);
+
+    ASSERT_FALSE (changes.empty());
+    EXPECT_EQ (changes[0], (ChangeAt { 5, 0 }));
+    EXPECT_FALSE (chainers.chner[0].spdChanged);
+}
+
 TEST_F (ChainerTest, HoldSuppressesChangesAndTheCountAdvancesByOneAfterwards)
 {
     prepare (1000.0);

@@ -154,10 +154,9 @@ TEST (HostEndToEnd, PlaysFourBarsOfARestoredState)
                     matched[i] = found = true;
             }
 
-            // The chainers' first chain step at the song start can be taken
-            // for a speed change that the state load made; from the second
-            // beat on every step must sound.
-            if (! found && beat > 0)
+            // Every step sounds, from the song start on: the speed change
+            // that the state load made does not swallow the first chain step.
+            if (! found)
                 missing.add (juce::String (place) + ": ch " + juce::String (p.channel) + " note " + juce::String (p.note));
         }
     }
@@ -167,7 +166,7 @@ TEST (HostEndToEnd, PlaysFourBarsOfARestoredState)
     for (size_t i = 0; i < ons.size(); ++i)
         EXPECT_TRUE (matched[i]) << "unexpected note " << ons[i].toString();
 
-    EXPECT_GE (ons.size(), (size_t) 17);   // beats 1 to 15
+    EXPECT_GE (ons.size(), (size_t) 18);   // beats 0 to 15
 
     // Each note ends after half a step (gate 50) on its own channel and note.
     for (const auto& on : ons)
