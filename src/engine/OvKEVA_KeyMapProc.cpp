@@ -30,7 +30,9 @@ void OvKEVA_KeyMapProc::report (int entry, float value, Reports& reports) const
 {
     const auto index = getParamIndex (entry);
 
-    if (index >= 0)
+    // The caller reserves room for the reports; past it a report is dropped
+    // rather than growing the vector on the audio thread.
+    if (index >= 0 && reports.size() < reports.capacity())
         reports.emplace_back (index, value);
 }
 

@@ -17,7 +17,7 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
 
     midiTriggerEvents.reserve (100);
     blockControllerValues.reserve (OvControllerMap::numControllers);
-    engineParamChanges.reserve (64);
+    engineParamChanges.reserve (maxEngineReportsPerBlock);
     engineInput.ensureSize (midiBufferBytes);
     engineOutput.ensureSize (midiBufferBytes);
 

@@ -115,6 +115,8 @@ public:
         timerRequestPollId = 13     // periodic: starts the timers other threads asked for
     };
 
+    // Room for the key map's reports in one block (a few per incoming note).
+    static constexpr int maxEngineReportsPerBlock = 1024;
     static constexpr int presetChangedDelayMs = 300;
     static constexpr int timerRequestPollMs = 10;
     static constexpr int midiLearnTimeoutMs = 10000;

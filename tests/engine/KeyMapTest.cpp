@@ -23,6 +23,7 @@ protected:
         notes.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
 
         Reports reports;
+        reports.reserve (64);
 
         if (euclid)
             keyMap.processBlock2 (notes, reports, 64);
@@ -137,7 +138,27 @@ TEST_F (KeyMapTest, NoteOffsActTooAndUnmappedNotesDoNothing)
     notes.addEvent (juce::MidiMessage::controllerEvent (1, 61, 2), 2);
 
     Reports reports;
+    reports.reserve (64);
     keyMap.processBlock (notes, reports, 64);
     EXPECT_EQ (reports, (Reports { { param ("trk1_snap"), 1.0f } }));
+}
+
+TEST_F (KeyMapTest, ReportsBeyondTheReservedRoomAreDropped)
+{
+    // The audio thread never grows the report vector: past its capacity a
+    // report is dropped while the key map still acts.
+    keymap.keyTable[60] = 24;
+    keymap.keyDirty = true;
+
+    juce::MidiBuffer notes;
+    for (int i = 0; i < 40; ++i)
+        notes.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), i);
+
+    Reports reports;
+    reports.reserve (8);
+    const auto* storage = reports.data();
+    keyMap.processBlock (notes, reports, 64);
+    EXPECT_EQ (reports.size(), 8u);
+    EXPECT_EQ (reports.data(), storage);
 }
 }
