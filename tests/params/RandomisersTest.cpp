@@ -107,12 +107,13 @@ TEST_F (RandomisersTest, ChainerWritesUsedChainStepsOfCurrentSnapshot)
 {
     setParam ("chner2_snap", 5);
     std::set<int> seen;
+    size_t totalWrites = 0;
 
     for (int run = 0; run < 100; ++run)
     {
         WriteRecorder rec (tree);
         p.ChainerRnd (1);
-        EXPECT_FALSE (rec.writes.empty());
+        totalWrites += rec.writes.size();   // a draw equal to the old value notifies nobody
         for (const auto& k : rec.writes)
             EXPECT_TRUE (k.startsWith ("cte/tk2te/sp6te.c2_sbk")) << k;
 
@@ -127,6 +128,7 @@ TEST_F (RandomisersTest, ChainerWritesUsedChainStepsOfCurrentSnapshot)
         EXPECT_EQ ((int) chainerSnap (2, 6)["c2_sbk128"], 3);
     }
     EXPECT_EQ (seen.size(), 8u);
+    EXPECT_GT (totalWrites, 200u);
 
     setParam ("chner2_size", 126);
     p.ChainerRnd (1);
