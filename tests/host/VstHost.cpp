@@ -83,32 +83,12 @@ void HostedPlugin::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuff
 
 std::vector<HostedPlugin::TimedMessage> HostedPlugin::run (juce::int64 totalSamples, const juce::MidiBuffer& inputAtStart)
 {
-    std::vector<TimedMessage> out;
-    juce::AudioBuffer<float> audio (juce::jmax (2, plugin->getTotalNumOutputChannels()), block);
-    bool first = true;
+    std::vector<TimedMessage> input;
 
-    for (juce::int64 done = 0; done < totalSamples;)
-    {
-        const int n = (int) juce::jmin ((juce::int64) block, totalSamples - done);
-        audio.setSize (audio.getNumChannels(), n, false, false, true);
-        juce::MidiBuffer midi;
+    for (const auto m : inputAtStart)
+        input.push_back ({ hostSample + m.samplePosition, m.getMessage() });
 
-        if (first)
-            midi = inputAtStart;
-
-        first = false;
-        const auto blockStart = hostSample;
-        processBlock (audio, midi);
-
-        for (const auto m : midi)
-            out.push_back ({ blockStart + m.samplePosition, m.getMessage() });
-
-        transport.advance (n);
-        hostSample += n;
-        done += n;
-    }
-
-    return out;
+    return run (totalSamples, input, {});
 }
 
 std::vector<HostedPlugin::TimedMessage> HostedPlugin::run (juce::int64 totalSamples, const std::vector<TimedMessage>& input,

@@ -9,13 +9,6 @@ using namespace ovtest;
 
 namespace
 {
-    juce::MemoryBlock stateOf (juce::AudioProcessor& p)
-    {
-        juce::MemoryBlock block;
-        p.getStateInformation (block);
-        return block;
-    }
-
     void load (juce::AudioProcessor& p, const juce::XmlElement& xml)
     {
         juce::MemoryBlock block;

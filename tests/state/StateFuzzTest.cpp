@@ -10,13 +10,6 @@ using namespace ovtest;
 
 namespace
 {
-    juce::MemoryBlock stateOf (juce::AudioProcessor& p)
-    {
-        juce::MemoryBlock block;
-        p.getStateInformation (block);
-        return block;
-    }
-
     juce::MemoryBlock wrap (const juce::String& xmlText)
     {
         juce::MemoryBlock block;

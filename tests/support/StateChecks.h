@@ -8,6 +8,14 @@
 // and every parameter within its own; used after loading doubtful states.
 namespace ovtest
 {
+    // The state a host would store for the processor.
+    inline juce::MemoryBlock stateOf (juce::AudioProcessor& p)
+    {
+        juce::MemoryBlock block;
+        p.getStateInformation (block);
+        return block;
+    }
+
     inline void expectModelIndicesInRange (OvkevaAudioProcessor& p)
     {
         auto& grid = p.getGridData();
