@@ -21,7 +21,7 @@ class OvPhasor
 public:
     OvPhasor() = default;
 
-    /** Sets the rates from the spec's sample rate and ends a running glide. */
+    /** Sets the rates from the ProcessSpec's sample rate and ends a running glide. */
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept
     {
         glide.finish();
