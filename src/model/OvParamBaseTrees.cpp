@@ -1,17 +1,23 @@
 #include "model/OvParamBase.h"
 #include "model/OvKeva_TreeKeys.h"
+#include "model/KevaEuclidModeData.h"
+#include "model/KevaGridModeChainerData.h"
+#include "model/KevaGridModeData.h"
 
 namespace tk = ovkeva::treekeys;
 
 namespace
 {
-    constexpr int numTracks = 8;
-    constexpr int numSnapshots = 8;
-    constexpr int numBlocks = 8;
-    constexpr int numSteps = 8;
-    constexpr int numChainSteps = 128;
-    constexpr int numStepModeSteps = 32;
-    constexpr int numChordNotes = 5;
+    // The tree holds what the data models hold: one shape for both.
+    constexpr int numTracks = KevaGridModeData::numTracks;
+    constexpr int numSnapshots = KevaGridModeData::numSnapshots;
+    constexpr int numBlocks = KevaGridModeData::numBlocks;
+    constexpr int numSteps = KevaGridModeData::numSteps;
+    constexpr int numChainers = KevaGridModeChainerData::numChainers;
+    constexpr int numChainSteps = KevaGridModeChainerData::numChainSteps;
+    constexpr int numStepModeTracks = KevaEuclidModeData::numTracks;
+    constexpr int numStepModeSteps = KevaEuclidModeData::numSteps;
+    constexpr int numChordNotes = KevaEuclidModeData::numChordNotes;
 
     // Default of each step value, in the order of tk::StepValue. On/off is an
     // int, the six others are doubles: the types are part of the saved format.
@@ -124,7 +130,7 @@ juce::ValueTree OvParamBase::createDefaultMainTree()
 
     juce::ValueTree chainers (tk::chainerRoot());
 
-    for (int c = 1; c <= numTracks; ++c)
+    for (int c = 1; c <= numChainers; ++c)
     {
         juce::ValueTree chainer (tk::chainerNode (c));
 
@@ -142,7 +148,7 @@ juce::ValueTree OvParamBase::createDefaultMainTree()
 
     juce::ValueTree stepMode (tk::stepModeRoot());
 
-    for (int t = 1; t <= numTracks; ++t)
+    for (int t = 1; t <= numStepModeTracks; ++t)
     {
         juce::ValueTree track (tk::stepModeTrackNode (t));
 
@@ -232,7 +238,7 @@ void OvParamBase::initializeEuclidModeTree()
     if (! stepMode.isValid())
         return;
 
-    for (int t = 1; t <= numTracks; ++t)
+    for (int t = 1; t <= numStepModeTracks; ++t)
     {
         auto track = stepMode.getChildWithName (tk::stepModeTrackNode (t));
 

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "model/OvParamBase.h"
+#include "engine/OvKEVA_MainEngine.h"
 #include "plugin/PluginProcessor.h"
 
 namespace
 {
     // A bare processor on top of the parameter base that records what reaches
-    // its listener, so the base can be watched on its own.
-    class RecordingProcessor : public juce::AudioProcessor, public OvParamBase
+    // its listener, so the base can be watched on its own. The main engine's
+    // base is the project's do-nothing juce::AudioProcessor.
+    class RecordingProcessor : public OvMainEngBase, public OvParamBase
     {
     public:
         RecordingProcessor() : OvParamBase (static_cast<juce::AudioProcessor&> (*this)) {}
@@ -18,23 +20,6 @@ namespace
         void parameterChanged (const juce::String& id, float value) override { changes.emplace_back (id, value); }
         void updateGridDataSnapshotFromTree() override { ++gridReloads; }
         void updateEuclidDataSnapshotFromTree() override {}
-
-        const juce::String getName() const override { return "rec"; }
-        void prepareToPlay (double, int) override {}
-        void releaseResources() override {}
-        void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-        double getTailLengthSeconds() const override { return 0; }
-        bool acceptsMidi() const override { return true; }
-        bool producesMidi() const override { return true; }
-        juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-        bool hasEditor() const override { return false; }
-        int getNumPrograms() override { return 1; }
-        int getCurrentProgram() override { return 0; }
-        void setCurrentProgram (int) override {}
-        const juce::String getProgramName (int) override { return {}; }
-        void changeProgramName (int, const juce::String&) override {}
-        void getStateInformation (juce::MemoryBlock&) override {}
-        void setStateInformation (const void*, int) override {}
     };
 
     float plainValue (OvParamBase& base, int index)
