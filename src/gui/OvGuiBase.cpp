@@ -1,0 +1,77 @@
+#include "gui/OvGuiBase.h"
+
+OvKeva_GuiBase::OvKeva_GuiBase() = default;
+
+// The shared strings go first, then the palette (members in reverse order);
+// the last holder of each deletes it.
+OvKeva_GuiBase::~OvKeva_GuiBase() = default;
+
+void OvKeva_GuiBase::timerCallback (int) {}
+void OvKeva_GuiBase::sliderValueChanged (juce::Slider*) {}
+void OvKeva_GuiBase::buttonClicked (juce::Button*) {}
+void OvKeva_GuiBase::comboBoxChanged (juce::ComboBox*) {}
+void OvKeva_GuiBase::valueChanged (juce::Value&) {}
+void OvKeva_GuiBase::tryToGetDispSrcValue() {}
+void OvKeva_GuiBase::calloutBoxButtonIsClicked (int) {}
+void OvKeva_GuiBase::colorMapping() {}
+void OvKeva_GuiBase::updateCompColor() {}
+void OvKeva_GuiBase::resize_guiBounds() {}
+void OvKeva_GuiBase::handleAsyncUpdate() {}
+
+void OvKeva_GuiBase::setBaseColor (juce::Colour&)
+{
+    updateCompColor();
+}
+
+void OvKeva_GuiBase::makePanelKnob (juce::Slider& slider, juce::LookAndFeel& look, const juce::String& name,
+                                    const juce::String& tooltip, bool, juce::Component*)
+{
+    addAndMakeVisible (slider);
+    slider.setName (name);
+    slider.setTooltip (tooltip);
+    slider.setLookAndFeel (&look);
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+    slider.setRotaryParameters (juce::MathConstants<float>::pi * 1.2f, juce::MathConstants<float>::pi * 2.8f, true);
+    slider.setRange (0.0, 1.0, 0.0);
+    slider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::black);
+    slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffafafaf));
+}
+
+juce::String OvKeva_GuiBase::getPitchDisp (double value) const
+{
+    static const char* const names[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B", "C" };
+    constexpr int lastName = (int) std::size (names) - 1;
+
+    // Compare before converting: a huge value must not overflow the int.
+    const double truncated = std::trunc (value);
+
+    if (! (truncated >= 0.0))
+        return "--";
+
+    return names[truncated >= lastName ? lastName : (int) truncated];
+}
+
+int OvKeva_GuiBase::getScaledPitch (int note) noexcept
+{
+    return juce::jlimit (0, 127, note);
+}
+
+void OvKeva_GuiBase::openPresetFolderNotFoundWndw (juce::Component&) {}
+
+void OvKeva_GuiBase::setKnobVelocityMode (juce::Slider& slider) const
+{
+    slider.setVelocityModeParameters (1.0, 1, knobVelocityOffset, true,
+                                      juce::ModifierKeys::ctrlAltCommandModifiers);
+}
+
+void OvKeva_GuiBase::setStepSliderVelocityMode (juce::Slider& slider) const
+{
+    slider.setVelocityModeParameters (1.0, 1, sliderVelocityOffset, true,
+                                      juce::ModifierKeys::ctrlAltCommandModifiers);
+}
+
+double OvKeva_GuiBase::SnapSlider_Center::snapValue (double attemptedValue, DragMode)
+{
+    return attemptedValue > 0.47 && attemptedValue < 0.53 ? 0.5 : attemptedValue;
+}
