@@ -82,13 +82,16 @@ int OvMidiLearnHandler::getCurAssignedCcNumb (const juce::String& id) const
 juce::PopupMenu OvMidiLearnHandler::getMyMidiLearnMenu (const juce::String& id) const
 {
     const int slot = getCurAssignedCcNumb (id);
-    const juce::String assigned = slot >= 0 ? juce::String (slot) : juce::String ("---");
+    return makeMidiLearnMenu (slot >= 0 ? juce::String (slot) : juce::String ("---"));
+}
 
+juce::PopupMenu OvMidiLearnHandler::makeMidiLearnMenu (const juce::String& assignedText)
+{
     juce::PopupMenu menu;
     menu.addItem (1, "Midi Learn", true);
     menu.addItem (2, "Midi UnLearn", true);
     menu.addSeparator();
-    menu.addItem (3, "Assigned CC: " + assigned, false);
+    menu.addItem (3, "Assigned CC: " + assignedText, false);
     return menu;
 }
 

@@ -29,6 +29,9 @@ public:
     // "Assigned CC: " line with the controller number or "---".
     juce::PopupMenu getMyMidiLearnMenu (const juce::String& id) const;
 
+    // The same menu with the given text after "Assigned CC: ".
+    static juce::PopupMenu makeMidiLearnMenu (const juce::String& assignedText);
+
     // Shows the menu asynchronously; the choice is not reported. Returns 0.
     int handleMidiLearnMenu (const juce::MouseEvent& event, juce::Rectangle<int> area, const juce::String& id);
 

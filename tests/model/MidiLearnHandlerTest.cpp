@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/OvMidiLearnHandler.h"
+#include "support/GuiTestSupport.h"
 
 TEST (MidiLearnHandler, LearnableIdsAndAnEmptyTable)
 {
@@ -37,20 +38,7 @@ TEST (MidiLearnHandler, MenuShowsTheAssignedController)
     OvMidiLearnHandler h;
     EXPECT_EQ (h.getCurAssignedCcNumb ("scale_mode"), -1);
 
-    auto texts = [] (const juce::PopupMenu& menu)
-    {
-        juce::StringArray lines;
-
-        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-        {
-            const auto& item = it.getItem();
-            lines.add (item.isSeparator ? "--" : juce::String (item.itemID) + " " + item.text + (item.isEnabled ? "" : " (off)"));
-        }
-
-        return lines;
-    };
-
-    EXPECT_EQ (texts (h.getMyMidiLearnMenu ("scale_mode")),
+    EXPECT_EQ (ovtest::menuLines (h.getMyMidiLearnMenu ("scale_mode")),
                juce::StringArray ({ "1 Midi Learn", "2 Midi UnLearn", "--", "3 Assigned CC: --- (off)" }));
 }
 

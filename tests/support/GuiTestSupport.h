@@ -94,4 +94,20 @@ inline bool near (juce::Colour a, juce::Colour b, int tolerance = 2)
         && std::abs (a.getBlue() - b.getBlue()) <= tolerance
         && std::abs (a.getAlpha() - b.getAlpha()) <= tolerance;
 }
+
+/** One line per menu item: "<id> <text>", " (off)" for a disabled one,
+    "--" for a separator. */
+inline juce::StringArray menuLines (const juce::PopupMenu& menu)
+{
+    juce::StringArray lines;
+
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        lines.add (item.isSeparator ? juce::String ("--")
+                                    : juce::String (item.itemID) + " " + item.text + (item.isEnabled ? "" : " (off)"));
+    }
+
+    return lines;
+}
 } // namespace ovtest

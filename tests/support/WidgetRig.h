@@ -1,0 +1,119 @@
+#pragma once
+
+// Helpers for widget tests: a stand-in editor around a real processor, the
+// right mouse button and popup menus taken over, hand-made mouse events.
+
+#include "gui/OvGuiSeams.h"
+#include "gui/OvKeva_EditorInterface.h"
+#include "support/GuiTestSupport.h"
+#include "support/ProcessorRig.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <optional>
+
+namespace ovtest
+{
+    constexpr int editorWidth = 1260;
+    constexpr int editorHeight = 492;
+
+    /** The editor as the widgets see it, holding a real processor. */
+    class FakeEditor : public juce::Component,
+                       public juce::DragAndDropContainer,
+                       public OvKeva_EditorInterface
+    {
+    public:
+        FakeEditor() { setSize (editorWidth, editorHeight); }
+
+        juce::Component& getEditorComponent() override { return *this; }
+        OvkevaAudioProcessor& getKevaProcessor() override { return processor; }
+
+        /** Adds the widget as a visible child at the given bounds. */
+        template <typename WidgetType>
+        WidgetType& place (WidgetType& widget, juce::Rectangle<int> bounds = { 100, 100, 60, 40 })
+        {
+            addAndMakeVisible (widget);
+            widget.setBounds (bounds);
+            return widget;
+        }
+
+        TestProcessor processor;
+    };
+
+    /** Answers the widgets' real-time right-button query from `held`. */
+    struct ScopedRightButton
+    {
+        ScopedRightButton()  { OvGuiSeams::setRightButtonProbe ([this] { return held; }); }
+        ~ScopedRightButton() { OvGuiSeams::setRightButtonProbe ({}); }
+
+        bool held = false;
+    };
+
+    /** Takes the menus that widgets show instead of opening windows. */
+    struct MenuCatcher
+    {
+        struct Shown
+        {
+            juce::PopupMenu menu;
+            juce::PopupMenu::Options options;
+            OvGuiSeams::MenuCallback callback;
+        };
+
+        MenuCatcher()
+        {
+            OvGuiSeams::setMenuPresenter ([this] (const juce::PopupMenu& m, const juce::PopupMenu::Options& o,
+                                                  OvGuiSeams::MenuCallback c)
+            {
+                ++count;
+                last = Shown { m, o, std::move (c) };
+            });
+        }
+
+        ~MenuCatcher() { OvGuiSeams::setMenuPresenter ({}); }
+
+        /** Picks an item of the last menu (0 dismisses it). */
+        void choose (int itemId)
+        {
+            auto shown = std::move (last);
+            last.reset();
+            shown->callback (itemId);
+        }
+
+        int count = 0;
+        std::optional<Shown> last;
+    };
+
+    /** A mouse event on the component at the local position. */
+    inline juce::MouseEvent mouseEvent (juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods,
+                                        int clicks = 1, bool dragged = false,
+                                        juce::Point<float> downPosition = {}, juce::Time downTime = juce::Time::getCurrentTime())
+    {
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
+                                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 &c, &c, juce::Time::getCurrentTime(), downPosition.isOrigin() ? position : downPosition,
+                                 downTime, clicks, dragged);
+    }
+
+    inline const juce::ModifierKeys leftButton  { juce::ModifierKeys::leftButtonModifier };
+    inline const juce::ModifierKeys rightButton { juce::ModifierKeys::rightButtonModifier };
+
+    /** A left click (press and release) at the component's centre. */
+    inline void leftClick (juce::Component& c)
+    {
+        const auto centre = c.getLocalBounds().getCentre().toFloat();
+        c.mouseDown (mouseEvent (c, centre, leftButton));
+        c.mouseUp (mouseEvent (c, centre, leftButton));
+    }
+
+    /** A right press and release at the component's centre, with the
+        real-time state showing the right button held during the press. */
+    inline void rightClick (juce::Component& c, ScopedRightButton& button)
+    {
+        const auto centre = c.getLocalBounds().getCentre().toFloat();
+        button.held = true;
+        c.mouseDown (mouseEvent (c, centre, rightButton));
+        c.mouseUp (mouseEvent (c, centre, rightButton));
+        button.held = false;
+    }
+}
