@@ -25,6 +25,11 @@ class OvCLAF_DirButton : public OvCLAF_Base
 public:
     OvCLAF_DirButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_DirButton)
 };
 
@@ -32,6 +37,11 @@ class OvCLAF_PresetButton : public OvCLAF_Base
 {
 public:
     OvCLAF_PresetButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PresetButton)
 };
@@ -41,6 +51,11 @@ class OvCLAF_MidiLearnButton : public OvCLAF_Base
 public:
     OvCLAF_MidiLearnButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MidiLearnButton)
 };
 
@@ -48,6 +63,11 @@ class OvCLAF_MuteButton : public OvCLAF_Base
 {
 public:
     OvCLAF_MuteButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MuteButton)
 };
@@ -57,6 +77,10 @@ class OvCLAF_MainModeButton : public OvCLAF_Base
 public:
     OvCLAF_MainModeButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MainModeButton)
 };
 
@@ -64,6 +88,11 @@ class OvCLAF_FlatButton : public OvCLAF_Base
 {
 public:
     OvCLAF_FlatButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FlatButton)
 };
@@ -76,6 +105,10 @@ class OvCLAF_RcButton : public OvCLAF_Base
 public:
     OvCLAF_RcButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_RcButton)
 };
 
@@ -83,6 +116,10 @@ class OvCLAF_ArrowButton : public OvCLAF_Base
 {
 public:
     OvCLAF_ArrowButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ArrowButton)
 };
@@ -92,6 +129,10 @@ class OvCLAF_UpDownArrowButton : public OvCLAF_Base
 public:
     OvCLAF_UpDownArrowButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_UpDownArrowButton)
 };
 
@@ -100,6 +141,11 @@ class OvCLAF_StepCtrlButton : public OvCLAF_Base
 public:
     OvCLAF_StepCtrlButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepCtrlButton)
 };
 
@@ -107,6 +153,11 @@ class OvCLAF_StepSnapButton : public OvCLAF_Base
 {
 public:
     OvCLAF_StepSnapButton();
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
 
     /** The text shown for a chainer step's "ssp" value: "-" for 0, "A" to "H" for 1 to 8. */
     const juce::StringArray& getSnapTexts() const noexcept    { return snapTexts; }
@@ -122,6 +173,11 @@ class OvCLAF_TrkSelButton : public OvCLAF_Base
 public:
     OvCLAF_TrkSelButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_TrkSelButton)
 };
 
@@ -129,6 +185,11 @@ class OvCLAF_UpperTrkSelButton : public OvCLAF_Base
 {
 public:
     OvCLAF_UpperTrkSelButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_UpperTrkSelButton)
 };
@@ -138,6 +199,10 @@ class OvCLAF_BlkPageButton : public OvCLAF_Base
 public:
     OvCLAF_BlkPageButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_BlkPageButton)
 };
 
@@ -145,6 +210,10 @@ class OvCLAF_GridButton : public OvCLAF_Base
 {
 public:
     OvCLAF_GridButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_GridButton)
 };
@@ -157,6 +226,10 @@ class OvCLAF_CloseButton : public OvCLAF_Base
 public:
     OvCLAF_CloseButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_CloseButton)
 };
 
@@ -165,6 +238,11 @@ class OvCLAF_PowerButton : public OvCLAF_Base
 public:
     OvCLAF_PowerButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PowerButton)
 };
 
@@ -172,6 +250,10 @@ class OvCLAF_ScaleKeyButton : public OvCLAF_Base
 {
 public:
     OvCLAF_ScaleKeyButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ScaleKeyButton)
 };
@@ -184,6 +266,14 @@ class OvCLAF_Label : public OvCLAF_Base
 public:
     OvCLAF_Label() = default;
 
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
+    /** What a label shows for its text, by the label's component name: the
+        step-value names show the text's leading number ("velo", "gate",
+        "prob" plainly, "ptch" and "shft" with "+" above 0, "roll" as a whole
+        number or "-" for 1); any other name shows the text itself. */
+    static juce::String getDisplayText (const juce::String& componentName, const juce::String& text);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_Label)
 };
 
@@ -191,6 +281,8 @@ class OvCLAF_Label2 : public OvCLAF_Base
 {
 public:
     OvCLAF_Label2() = default;
+
+    void drawLabel (juce::Graphics&, juce::Label&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_Label2)
 };
@@ -200,6 +292,8 @@ class OvCLAF_Label3 : public OvCLAF_Base
 public:
     OvCLAF_Label3() = default;
 
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_Label3)
 };
 
@@ -207,6 +301,8 @@ class OvCLAF_StepLedLabel : public OvCLAF_Base
 {
 public:
     OvCLAF_StepLedLabel() = default;
+
+    void drawLabel (juce::Graphics&, juce::Label&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepLedLabel)
 };
@@ -216,8 +312,14 @@ class OvCLAF_GridVerLabel : public OvCLAF_Base
 public:
     OvCLAF_GridVerLabel();
 
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
     /** One caption per chainer-grid row: "1" to "8", then "X". */
     const juce::StringArray& getRowCaptions() const noexcept    { return rowCaptions; }
+
+    /** Where caption row (0 to 8) sits in a label of the given size: nine
+        rows of a ninth of (height - 1), centred, the first at the bottom. */
+    static juce::Rectangle<int> getRowBounds (int row, int width, int height);
 
 private:
     juce::StringArray rowCaptions;
@@ -230,6 +332,8 @@ class OvCLAF_MenuLabel : public OvCLAF_Base
 public:
     OvCLAF_MenuLabel() = default;
 
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MenuLabel)
 };
 
@@ -237,6 +341,8 @@ class OvCLAF_InfoSvgLabel : public OvCLAF_Base
 {
 public:
     OvCLAF_InfoSvgLabel() = default;
+
+    void drawLabel (juce::Graphics&, juce::Label&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_InfoSvgLabel)
 };
@@ -246,6 +352,9 @@ class OvCLAF_TooltipLabel : public OvCLAF_Base
 public:
     OvCLAF_TooltipLabel() = default;
 
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    juce::Font getLabelFont (juce::Label&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_TooltipLabel)
 };
 
@@ -253,6 +362,8 @@ class OvCLAF_InstLabel : public OvCLAF_Base
 {
 public:
     OvCLAF_InstLabel() = default;
+
+    void drawLabel (juce::Graphics&, juce::Label&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_InstLabel)
 };
@@ -262,6 +373,8 @@ class OvCLAF_SpdRngLabel : public OvCLAF_Base
 public:
     OvCLAF_SpdRngLabel() = default;
 
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SpdRngLabel)
 };
 
@@ -269,6 +382,8 @@ class OvCLAF_EuclidModRangeLabel : public OvCLAF_Base
 {
 public:
     OvCLAF_EuclidModRangeLabel() = default;
+
+    void drawLabel (juce::Graphics&, juce::Label&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_EuclidModRangeLabel)
 };
@@ -281,6 +396,11 @@ class OvCLAF_FlatMenu : public OvCLAF_Base
 public:
     OvCLAF_FlatMenu() = default;
 
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FlatMenu)
 };
 
@@ -288,6 +408,11 @@ class OvCLAF_CornerFlatMenu : public OvCLAF_Base
 {
 public:
     OvCLAF_CornerFlatMenu() = default;
+
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_CornerFlatMenu)
 };
@@ -297,6 +422,11 @@ class OvCLAF_SeqStepMenu : public OvCLAF_Base
 public:
     OvCLAF_SeqStepMenu() = default;
 
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SeqStepMenu)
 };
 
@@ -304,6 +434,11 @@ class OvCLAF_NoArrowMenu : public OvCLAF_Base
 {
 public:
     OvCLAF_NoArrowMenu() = default;
+
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_NoArrowMenu)
 };
@@ -313,6 +448,11 @@ class OvCLAF_CustomScaleMenu : public OvCLAF_Base
 public:
     OvCLAF_CustomScaleMenu() = default;
 
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_CustomScaleMenu)
 };
 
@@ -321,6 +461,17 @@ class OvCLAF_ChordNoteMenu : public OvCLAF_Base
 public:
     OvCLAF_ChordNoteMenu() = default;
 
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
+    /** How a box's text is shown: one or two characters as a single line,
+        three or four as two lines (the first two characters above the rest),
+        anything else not at all (an empty list). */
+    static juce::StringArray splitText (const juce::String&);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ChordNoteMenu)
 };
 
@@ -328,6 +479,12 @@ class OvCLAF_MidiLearnPopMenu : public OvCLAF_Base
 {
 public:
     OvCLAF_MidiLearnPopMenu() = default;
+
+    void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MidiLearnPopMenu)
 };
