@@ -8,6 +8,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <vector>
 
 namespace ovtest
 {
@@ -109,5 +110,115 @@ inline juce::StringArray menuLines (const juce::PopupMenu& menu)
     }
 
     return lines;
+}
+
+//==============================================================================
+// Looks of buttons, labels and boxes.
+
+/** The colours a test gives a widget, distinct enough to tell apart in a probe. */
+namespace palette
+{
+    const juce::Colour background (0xff101820);    // the "bgcolor" property
+    const juce::Colour button (0xff404040);
+    const juce::Colour on (0xff2060c0);
+    const juce::Colour textOff (0xffd0d0d0);
+    const juce::Colour textOn (0xffffa000);
+}
+
+/** Gives a text button its text, size, the four text-button colours and a "bgcolor" of the palette. */
+inline void styleButton (juce::TextButton& b, const juce::String& text, int width, int height)
+{
+    b.setButtonText (text);
+    b.setSize (width, height);
+    b.setColour (juce::TextButton::buttonColourId, palette::button);
+    b.setColour (juce::TextButton::buttonOnColourId, palette::on);
+    b.setColour (juce::TextButton::textColourOffId, palette::textOff);
+    b.setColour (juce::TextButton::textColourOnId, palette::textOn);
+    b.getProperties().set ("bgcolor", palette::background.toString());
+}
+
+/** A button painted by a look the way a text button paints itself (background,
+    then text), with the hover and pressed flags the framework would pass. */
+inline juce::Image paintButton (juce::LookAndFeel& look, juce::TextButton& b, bool highlighted = false, bool down = false)
+{
+    return paintImage (b.getWidth(), b.getHeight(), [&] (juce::Graphics& g)
+    {
+        auto colourId = b.getToggleState() ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId;
+        look.drawButtonBackground (g, b, b.findColour (colourId), highlighted, down);
+        look.drawButtonText (g, b, highlighted, down);
+    });
+}
+
+/** A pixel counts as ink when it is nearer to the ink colour than to any of
+    the other colours in the picture (anti-aliased edges go to the closest). */
+inline std::function<bool (juce::Colour)> inkOf (juce::Colour ink, std::vector<juce::Colour> others)
+{
+    auto distance = [] (juce::Colour a, juce::Colour b)
+    {
+        auto d = [] (int x, int y) { return (x - y) * (x - y); };
+        return d (a.getRed(), b.getRed()) + d (a.getGreen(), b.getGreen()) + d (a.getBlue(), b.getBlue())
+             + d (a.getAlpha(), b.getAlpha());
+    };
+
+    return [=] (juce::Colour c)
+    {
+        auto toInk = distance (c, ink);
+
+        for (auto other : others)
+            if (distance (c, other) <= toInk)
+                return false;
+
+        return true;
+    };
+}
+
+/** The smallest rectangle holding every pixel that matches; empty if none does. */
+inline juce::Rectangle<int> boundsOf (const juce::Image& image, const std::function<bool (juce::Colour)>& predicate)
+{
+    juce::Rectangle<int> bounds;
+    bool any = false;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+    {
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            if (! predicate (image.getPixelAt (x, y)))
+                continue;
+
+            juce::Rectangle<int> pixel (x, y, 1, 1);
+            bounds = any ? bounds.getUnion (pixel) : pixel;
+            any = true;
+        }
+    }
+
+    return bounds;
+}
+
+/** How well the matching pixels cover the icon filled into the area with its
+    proportions kept and centred, as the looks fit icons: the pixels in both
+    over the pixels in either (1 for a perfect match, near 0 for another shape). */
+inline double overlapWithIcon (const juce::Image& image, const std::function<bool (juce::Colour)>& predicate,
+                               const juce::Path& icon, juce::Rectangle<float> area)
+{
+    auto reference = paintImage (image.getWidth(), image.getHeight(), [&] (juce::Graphics& g)
+    {
+        g.setColour (juce::Colours::white);
+        g.fillPath (icon, icon.getTransformToScaleToFit (area, true));
+    });
+
+    int both = 0, either = 0;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+    {
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            auto drawn = predicate (image.getPixelAt (x, y));
+            auto expected = reference.getPixelAt (x, y).getAlpha() > 127;
+            both += (drawn && expected) ? 1 : 0;
+            either += (drawn || expected) ? 1 : 0;
+        }
+    }
+
+    return either == 0 ? 0.0 : (double) both / (double) either;
 }
 } // namespace ovtest

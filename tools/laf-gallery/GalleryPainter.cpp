@@ -1,4 +1,5 @@
 #include "GalleryPainter.h"
+#include "GalleryKit.h"
 
 #include "gui/laf/OvCLAF_Base.h"
 #include "gui/laf/OvCLAF_Style.h"
@@ -9,43 +10,7 @@
 
 namespace
 {
-constexpr int galleryWidth = 1400;
-constexpr int margin = 24;
-
-const juce::Colour pageColour (0xff161a1d);
-const juce::Colour captionColour (0xff9aa4a8);
-const juce::Colour textColour (0xffe8e8e8);
-
-juce::Font face (const juce::String& name, float height)
-{
-    return juce::Font (name, height, juce::Font::bold);
-}
-
-void caption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area)
-{
-    g.setColour (captionColour);
-    g.setFont (face (OvStyle::Faces::regular, 13.0f));
-    g.drawFittedText (text, area, juce::Justification::centredTop, 2, 0.6f);
-}
-
-int sectionTitle (juce::Graphics& g, const juce::String& text, int y)
-{
-    g.setColour (juce::Colour (0xff72bff3));
-    g.setFont (face (OvStyle::Faces::semiBold, 22.0f));
-    g.drawText (text, margin, y, galleryWidth - 2 * margin, 30, juce::Justification::centredLeft);
-    g.setColour (juce::Colour (0xff2c3438));
-    g.fillRect (margin, y + 32, galleryWidth - 2 * margin, 1);
-    return y + 44;
-}
-
-// Paints a component (and its children) at the given position.
-void paintComponentAt (juce::Graphics& g, juce::Component& c, juce::Point<int> topLeft)
-{
-    juce::Graphics::ScopedSaveState state (g);
-    g.setOrigin (topLeft);
-    g.reduceClipRegion (c.getLocalBounds());
-    c.paintEntireComponent (g, true);
-}
+using namespace gallery;
 
 //==============================================================================
 int paintTypefaceTable (juce::Graphics& g, int y)
@@ -66,7 +31,7 @@ int paintTypefaceTable (juce::Graphics& g, int y)
         g.setFont (font);
         g.drawText (font.getTypefacePtr()->getName() + " " + font.getTypefacePtr()->getStyle()
                         + "  -  Snapshot A 1/16T 120.5 bpm  velo gate prob",
-                    margin + 160, y, galleryWidth - 2 * margin - 160, 30, juce::Justification::centredLeft);
+                    margin + 160, y, width - 2 * margin - 160, 30, juce::Justification::centredLeft);
         y += 34;
     }
 
@@ -78,7 +43,7 @@ int paintEmbeddedFonts (juce::Graphics& g, int y)
     y = sectionTitle (g, "Embedded font files", y);
 
     int column = 0;
-    const int columnWidth = (galleryWidth - 2 * margin) / 2;
+    const int columnWidth = (width - 2 * margin) / 2;
 
     for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
     {
@@ -123,7 +88,7 @@ int paintIcons (juce::Graphics& g, int y)
     y = sectionTitle (g, "Icons (48 px, 24 px and 14 px, filled as the looks fill them)", y);
 
     const int cell = 130, rowHeight = 104;
-    const int perRow = (galleryWidth - 2 * margin) / cell;
+    const int perRow = (width - 2 * margin) / cell;
 
     for (int i = 0; i < ovNumIcons; ++i)
     {
@@ -344,30 +309,63 @@ juce::Image renderLookGallery()
     juce::LookAndFeel::setDefaultLookAndFeel (&look.get());
     juce::Typeface::clearTypefaceCache();
 
-    // Paint once into a tall scratch image, then crop to what was used.
-    juce::Image scratch (juce::Image::ARGB, galleryWidth, 4000, true, juce::SoftwareImageType());
-    int used = 0;
+    // Each page is painted into a tall scratch image and cropped to what it
+    // used; the pages are then stacked.
+    std::vector<juce::Image> pages;
 
+    auto addPage = [&pages] (const std::function<int (juce::Graphics&, int)>& paint)
     {
-        juce::Graphics g (scratch);
-        g.fillAll (pageColour);
+        juce::Image scratch (juce::Image::ARGB, width, 6000, true, juce::SoftwareImageType());
+        int used = 0;
 
+        {
+            juce::Graphics g (scratch);
+            g.fillAll (pageColour);
+            used = juce::jlimit (1, scratch.getHeight(), paint (g, 0));
+        }
+
+        pages.push_back (scratch.getClippedImage ({ 0, 0, width, used }).createCopy());
+    };
+
+    addPage ([&look] (juce::Graphics& g, int)
+    {
         g.setColour (textColour);
         g.setFont (face (OvStyle::Faces::logo, 40.0f));
         g.drawText ("OV-KEVA free", margin, 16, 600, 50, juce::Justification::centredLeft);
         g.setColour (captionColour);
         g.setFont (face (OvStyle::Faces::medium, 16.0f));
-        g.drawText ("look gallery: base look, embedded faces, icons", margin + 300, 30, 800, 30,
+        g.drawText ("look gallery: base look, embedded faces, icons, and every look in its states", margin + 300, 30, 900, 30,
                     juce::Justification::centredLeft);
 
         int y = 84;
         y = paintTypefaceTable (g, y);
         y = paintEmbeddedFonts (g, y);
         y = paintIcons (g, y);
-        y = paintSurfaces (g, y, *look);
-        used = juce::jmin (scratch.getHeight(), y + margin);
+        return paintSurfaces (g, y, *look);
+    });
+
+    for (auto& section : sections())
+        addPage ([&section] (juce::Graphics& g, int y) { return section.paint (g, y + 12); });
+
+    int height = margin;
+
+    for (auto& page : pages)
+        height += page.getHeight();
+
+    juce::Image gallery (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+
+    {
+        juce::Graphics g (gallery);
+        g.fillAll (pageColour);
+        int y = 0;
+
+        for (auto& page : pages)
+        {
+            g.drawImageAt (page, 0, y);
+            y += page.getHeight();
+        }
     }
 
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-    return scratch.getClippedImage ({ 0, 0, galleryWidth, used }).createCopy();
+    return gallery;
 }
