@@ -16,12 +16,7 @@ void BM_MainEngineBlock (benchmark::State& state)
 {
     const auto n = (int) state.range (0);
     EngineRig rig (sampleRate, n, 3);
-    setUpBusyPattern (rig, true);
-
-    for (int t = 0; t < 8; ++t)
-        for (int b = 0; b < 8; ++b)
-            for (auto& on : rig.block (t, b).stepOnOff)
-                on = true;
+    setUpBusyPattern (rig, true, true);
 
     juce::MidiBuffer input, output;
     output.ensureSize (65536);

@@ -2,12 +2,14 @@
 
 #include <chrono>
 
+#include "../support/BusyPattern.h"
 #include "../support/ScriptedPlayHead.h"
 #include "../support/TestHome.h"
 #include "plugin/PluginProcessor.h"
 
-// The processor's whole block as a host calls it: every step of the three
-// shown tracks on, MIDI thru, incoming notes and learned controllers.
+// The processor's whole block as a host calls it: the busy 8-track pattern
+// loaded through the state (every step on, rolls, swing, humanize), MIDI
+// thru, incoming notes and learned controllers.
 // rt_percent is the share of the block's real-time budget that one block takes.
 namespace
 {
@@ -26,14 +28,14 @@ void BM_ProcessorBlock (benchmark::State& state)
     p.setPlayHead (&playHead);
     p.prepareToPlay (sampleRate, n);
 
-    for (int t = 0; t < 3; ++t)
-        for (auto& blk : p.getGridData().trk[t].snap[0].blk)
-        {
-            blk.size = 7;
-
-            for (auto& on : blk.stepOnOff)
-                on = true;
-        }
+    {
+        juce::MemoryBlock state;
+        p.getStateInformation (state);
+        auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+        ovkeva::test::busy::applyBusyPattern (*xml, true, true);
+        juce::AudioProcessor::copyXmlToBinary (*xml, state);
+        p.setStateInformation (state.getData(), (int) state.getSize());
+    }
 
     p.getGlobalData().midiThru = true;
     p.midiMapGrid.set (7, "humanize");

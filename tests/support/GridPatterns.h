@@ -1,46 +1,50 @@
 #pragma once
 
+#include "BusyPattern.h"
 #include "EngineRig.h"
 
 namespace ovkeva::test
 {
-    // A busy grid pattern on all eight tracks: every chainer at speed index 4
-    // (a chain step is a quarter beat) over chains of 8 in the fixed
-    // directions, blocks of 8 steps with rolls, timing shifts and swing.
-    // With randomness = true it adds humanize, shuffled blocks and the
-    // random chain direction.
-    inline void setUpBusyPattern (EngineRig& rig, bool randomness)
+    // The busy pattern of BusyPattern.h written into the data models, on all
+    // eight tracks with their own notes and channels.
+    inline void setUpBusyPattern (KevaGlobalData& global, KevaGridModeData& grid, KevaGridModeChainerData& chainers,
+                                  bool randomness, bool allStepsOn = false)
     {
-        rig.global.swing.value = 0.4;
-        rig.global.humanize.value = randomness ? 0.8 : 0.0;
+        global.swing.value = busy::swing;
+        global.humanize.value = busy::humanize (randomness);
 
         for (int t = 0; t < 8; ++t)
         {
-            rig.global.trkNote[t].value = 48.0f + 3.0f * (float) t;
-            rig.global.trkCh[t] = t + 1;
-            rig.global.trkHumOnOff[t] = randomness;
+            global.trkNote[t].value = 48.0f + 3.0f * (float) t;
+            global.trkCh[t] = t + 1;
+            global.trkHumOnOff[t] = randomness;
 
-            auto& chain = rig.chain (t);
-            chain.spd = 4;
-            chain.size = 6;
-            chain.dir = randomness && t == 7 ? 4 : t % 4;
+            auto& chain = chainers.chner[t].snap[0];
+            chain.spd = busy::chainSpeed;
+            chain.size = busy::chainSize;
+            chain.dir = busy::chainDirection (t, randomness);
 
             for (int b = 0; b < 8; ++b)
             {
-                auto& blk = rig.block (t, b);
-                blk.size = 7;
-                blk.dir = randomness && b % 2 == 1 ? 3 : b % 2;
+                auto& blk = grid.trk[t].snap[0].blk[b];
+                blk.size = busy::blockSize;
+                blk.dir = busy::blockDirection (b, randomness);
 
                 for (int k = 0; k < 8; ++k)
                 {
-                    blk.stepOnOff[k] = (k + b + t) % 3 != 0;
-                    blk.gate[k] = (float) (30 + 10 * ((k + t) % 7));
-                    blk.pitch[k] = (float) ((k * 5 + b) % 12);
-                    blk.roll[k] = k == 2 ? 3 : (k == 5 ? 2 : (k == 7 ? 4 : 1));
-                    blk.shift[k] = (float) (((k + b) % 5) - 2) * 30.0f;
-                    blk.velo[k] = (float) (60 + 8 * k);
+                    blk.stepOnOff[k] = allStepsOn || busy::stepOn (t, b, k);
+                    blk.gate[k] = busy::gate (t, k);
+                    blk.pitch[k] = busy::pitch (b, k);
+                    blk.roll[k] = busy::roll (k);
+                    blk.shift[k] = busy::shift (b, k);
+                    blk.velo[k] = busy::velocity (k);
                 }
             }
         }
+    }
+
+    inline void setUpBusyPattern (EngineRig& rig, bool randomness, bool allStepsOn = false)
+    {
+        setUpBusyPattern (rig.global, rig.grid, rig.chainers, randomness, allStepsOn);
     }
 }
