@@ -1,0 +1,164 @@
+#include "gui/widgets/OvRadioButtonGroup.h"
+
+#include "gui/laf/OvCLAF_Style.h"
+
+const juce::Identifier OvRadioButtonGroupBase::indexProperty { "index" };
+
+OvRadioButtonGroupBase::OvRadioButtonGroupBase (const OvRadioGroupStyle& s)
+    : style (s)
+{
+}
+
+OvRadioButtonGroupBase::~OvRadioButtonGroupBase()
+{
+    releaseAttachment();
+}
+
+void OvRadioButtonGroupBase::releaseAttachment()
+{
+    stopTimer (resyncTimer);
+    sliderAttachment.reset();
+}
+
+void OvRadioButtonGroupBase::setButtonColours (juce::Button& b, juce::Colour on, juce::Colour off,
+                                               juce::Colour textOff, juce::Colour textOn)
+{
+    b.setColour (juce::TextButton::buttonOnColourId, on);
+    b.setColour (juce::TextButton::buttonColourId, off);
+    b.setColour (juce::TextButton::textColourOffId, textOff);
+    b.setColour (juce::TextButton::textColourOnId, textOn);
+}
+
+void OvRadioButtonGroupBase::initButtons (juce::Array<juce::Button*> buttons, const juce::String* texts,
+                                          juce::LookAndFeel& look)
+{
+    buttonList = std::move (buttons);
+    const int n = buttonList.size();
+
+    for (int i = 0; i < n; ++i)
+    {
+        auto& b = *buttonList.getUnchecked (i);
+        addAndMakeVisible (b);
+        b.setRadioGroupId (radioGroupId, juce::sendNotification);
+        b.setLookAndFeel (&look);
+        b.setClickingTogglesState (true);
+
+        auto& props = b.getProperties();
+        props.set (OvStyle::Keys::fontsize, style.fontSize);
+
+        if (style.setsTextDisplayFlag)
+            props.set ("istextdisp", 1);
+
+        if (style.setsBackgroundProperty)
+            props.set (OvStyle::Keys::bgcolor, style.background.toString());
+
+        setButtonColours (b, style.on, style.off, style.textOff, style.textOn);
+        b.setButtonText (texts[i]);
+        props.set (indexProperty, i);
+        b.onClick = [this, i] { buttonClicked (&getButton (i)); };
+    }
+
+    for (int i = 0; i < n; ++i)
+    {
+        int edges = 0;
+
+        if (i > 0)      edges |= juce::Button::ConnectedOnLeft;
+        if (i < n - 1)  edges |= juce::Button::ConnectedOnRight;
+
+        getButton (i).setConnectedEdges (edges);
+    }
+
+    for (int i = 0; i < n; ++i)
+    {
+        if (style.tooltips.size() == 1)
+            getButton (i).setTooltip (style.tooltips[0]);
+        else if (i < style.tooltips.size())
+            getButton (i).setTooltip (style.tooltips[i]);
+    }
+
+    paramSlider.setName (style.sliderName);
+    paramSlider.addListener (this);
+    paramSlider.setSliderStyle (juce::Slider::LinearHorizontal);
+    paramSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+}
+
+//==============================================================================
+void OvRadioButtonGroupBase::selectWithoutNotification (int index)
+{
+    selIndex = index;
+    getButton (index).setToggleState (true, juce::dontSendNotification);
+}
+
+void OvRadioButtonGroupBase::setAttachment (juce::AudioProcessorValueTreeState& state, juce::String parameterID)
+{
+    sliderAttachment.reset();
+    sliderAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterID, paramSlider);
+
+    selectWithoutNotification (juce::jlimit (0, style.attachMax, (int) paramSlider.getValue()));
+
+    if (style.buttonsLearnParameter)
+        setLearnParameter (parameterID);
+}
+
+void OvRadioButtonGroupBase::setValue (float value)
+{
+    const int index = juce::jlimit (0, style.valueMax, (int) value);
+    getButton (index).setToggleState (true, juce::sendNotificationSync);
+}
+
+void OvRadioButtonGroupBase::buttonClicked (juce::Button* button)
+{
+    if (button == nullptr || ! button->getToggleState())
+        return;
+
+    const int k = button->getProperties()[indexProperty].toString().getIntValue();
+
+    if (k == selIndex || k < 0)
+        return;
+
+    selIndex = k;
+    paramSlider.setValue ((double) k, juce::sendNotificationSync);
+    selectionClicked (k);
+}
+
+void OvRadioButtonGroupBase::sliderValueChanged (juce::Slider*)
+{
+    startTimer (resyncTimer, style.timerIntervalMs);
+}
+
+void OvRadioButtonGroupBase::timerCallback (int)
+{
+    stopTimer (resyncTimer);
+
+    const int v = (int) paramSlider.getValue();
+
+    if (v != selIndex && v >= 0 && v < getNumButtons())
+        selectWithoutNotification (v);
+
+    resynchronised();
+}
+
+//==============================================================================
+void OvRadioButtonGroupBase::paint (juce::Graphics& g)
+{
+    g.fillAll (style.background);
+}
+
+void OvRadioButtonGroupBase::resized()
+{
+    layoutRow (getNumButtons());
+}
+
+void OvRadioButtonGroupBase::layoutRow (int numSlots, int heightLoss)
+{
+    if (numSlots < 1)
+        return;
+
+    const int w = getWidth() - 2;
+    const int slot = juce::jmax (0, (int) ((float) w / (float) numSlots));
+    const int x = 1 + (int) ((float) (w - numSlots * slot) * 0.5f);
+    const int h = juce::jmax (0, getHeight() - 2 - heightLoss);
+
+    for (int i = 0; i < getNumButtons(); ++i)
+        getButton (i).setBounds (x + i * slot, 1, slot, h);
+}
