@@ -18,6 +18,13 @@ namespace ovtest
     constexpr int editorWidth = 1260;
     constexpr int editorHeight = 492;
 
+    /** Ends every modal component (call-out boxes, menus) and lets them go. */
+    inline void closeModalComponents()
+    {
+        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+        runMessageLoop (20);
+    }
+
     /** The editor as the widgets see it, holding a real processor. */
     class FakeEditor : public juce::Component,
                        public juce::DragAndDropContainer,
@@ -25,6 +32,9 @@ namespace ovtest
     {
     public:
         FakeEditor() { setSize (editorWidth, editorHeight); }
+
+        // Open call-outs and menus are modal: end them before the editor goes.
+        ~FakeEditor() override { closeModalComponents(); }
 
         juce::Component& getEditorComponent() override { return *this; }
         OvkevaAudioProcessor& getKevaProcessor() override { return processor; }
@@ -39,6 +49,24 @@ namespace ovtest
         }
 
         TestProcessor processor;
+    };
+
+    /** The first direct child of the parent that is of the type, or nullptr. */
+    template <typename Type>
+    Type* findChild (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+            if (auto* c = dynamic_cast<Type*> (child))
+                return c;
+
+        return nullptr;
+    }
+
+    /** A component that records the command messages posted to it. */
+    struct CommandRecorder : public juce::Component
+    {
+        void handleCommandMessage (int commandId) override { commands.push_back (commandId); }
+        std::vector<int> commands;
     };
 
     /** Answers the widgets' real-time right-button query from `held`. */
