@@ -9,37 +9,9 @@
 
 namespace
 {
-juce::JUCEApplicationBase* noApplication()    { return nullptr; }
-
-class AlertWindowOnDisplay : public ::testing::Test
+class AlertWindowOnDisplay : public ovtest::DisplayTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (! runsOnDisplay())
-            return;
-
-        // JUCE installs its tolerant X error handlers only for an application
-        // (a bare Xvfb answers some window properties with errors that Xlib
-        // would otherwise treat as fatal). Open the display as one would.
-        auto previous = juce::JUCEApplicationBase::createInstance;
-        juce::JUCEApplicationBase::createInstance = &noApplication;
-        juce::Desktop::getInstance().getDisplays();
-        juce::JUCEApplicationBase::createInstance = previous;
-    }
-
-    void SetUp() override
-    {
-        if (! runsOnDisplay())
-            GTEST_SKIP() << "needs Xvfb: run by gui.xvfb.AlertWindows";
-    }
-
-    static bool runsOnDisplay()
-    {
-        return juce::SystemStats::getEnvironmentVariable ("OVKEVA_X_TESTS", {}) == "1"
-            && juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty();
-    }
-
     std::unique_ptr<juce::AlertWindow> make (int numButtons, const juce::String& b1, const juce::String& b2,
                                              const juce::String& b3 = {},
                                              juce::MessageBoxIconType icon = juce::MessageBoxIconType::NoIcon)

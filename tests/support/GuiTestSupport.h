@@ -5,6 +5,7 @@
 
 #include "gui/laf/OvCLAF_Base.h"
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -112,7 +113,7 @@ inline juce::StringArray menuLines (const juce::PopupMenu& menu)
     return lines;
 }
 
-//==============================================================================
+//=======================================================================
 // Looks of buttons, labels and boxes.
 
 /** The colours a test gives a widget, distinct enough to tell apart in a probe. */
@@ -221,4 +222,37 @@ inline double overlapWithIcon (const juce::Image& image, const std::function<boo
 
     return either == 0 ? 0.0 : (double) both / (double) either;
 }
+=======
+/** Base of the tests that need an X display (real windows, menus and
+    call-outs on the desktop). CTest runs them under Xvfb on their own, with
+    OVKEVA_X_TESTS=1 (see ovkeva_add_xvfb_test); anywhere else they skip. */
+class DisplayTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (! runsOnDisplay())
+            return;
+
+        // JUCE installs its tolerant X error handlers only for an application
+        // (a bare Xvfb answers some window properties with errors that Xlib
+        // would otherwise treat as fatal). Open the display as one would.
+        auto previous = juce::JUCEApplicationBase::createInstance;
+        juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        juce::Desktop::getInstance().getDisplays();
+        juce::JUCEApplicationBase::createInstance = previous;
+    }
+
+    void SetUp() override
+    {
+        if (! runsOnDisplay())
+            GTEST_SKIP() << "needs Xvfb: run by the gui.xvfb tests";
+    }
+
+    static bool runsOnDisplay()
+    {
+        return juce::SystemStats::getEnvironmentVariable ("OVKEVA_X_TESTS", {}) == "1"
+            && juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty();
+    }
+};
 } // namespace ovtest
