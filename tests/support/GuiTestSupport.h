@@ -113,7 +113,7 @@ inline juce::StringArray menuLines (const juce::PopupMenu& menu)
     return lines;
 }
 
-//=======================================================================
+//==============================================================================
 // Looks of buttons, labels and boxes.
 
 /** The colours a test gives a widget, distinct enough to tell apart in a probe. */
@@ -222,7 +222,10 @@ inline double overlapWithIcon (const juce::Image& image, const std::function<boo
 
     return either == 0 ? 0.0 : (double) both / (double) either;
 }
-=======
+
+//==============================================================================
+// Tests on an X display.
+
 /** Base of the tests that need an X display (real windows, menus and
     call-outs on the desktop). CTest runs them under Xvfb on their own, with
     OVKEVA_X_TESTS=1 (see ovkeva_add_xvfb_test); anywhere else they skip. */
