@@ -100,6 +100,11 @@ void styleButton (juce::TextButton& b)
     b.getProperties().set ("bgcolor", juce::Colour (0xff161a1d).toString());
 }
 
+std::function<void (juce::TextButton&)> withText (const juce::String& text)
+{
+    return [text] (juce::TextButton& b) { b.setButtonText (text); };
+}
+
 Cell buttonCell (juce::LookAndFeel& look, const State& state, int w, int h, std::function<void (juce::TextButton&)> setup,
                  const juce::String& label)
 {

@@ -76,6 +76,9 @@ inline const std::vector<State> allButtonStates { normal, hover, down, toggled, 
 /** The gallery's text-button colours: dark body, blue on colour, light and orange text. */
 void styleButton (juce::TextButton&);
 
+/** A button setup that only gives the button its text. */
+std::function<void (juce::TextButton&)> withText (const juce::String&);
+
 /** A cell that paints a text button with the look as the framework would, in
     the state; setup gives the button its text, name and properties. */
 Cell buttonCell (juce::LookAndFeel&, const State&, int w, int h, std::function<void (juce::TextButton&)> setup,

@@ -8,11 +8,6 @@ namespace
 {
 using namespace gallery;
 
-std::function<void (juce::TextButton&)> withText (const juce::String& text)
-{
-    return [text] (juce::TextButton& b) { b.setButtonText (text); };
-}
-
 int paintPanelButtons (juce::Graphics& g, int y)
 {
     y = sectionTitle (g, "Panel buttons", y);
