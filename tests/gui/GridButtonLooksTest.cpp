@@ -16,13 +16,7 @@ const std::vector<juce::Colour> buttonColours { palette::background, palette::bu
 // Ink of one palette colour against all the others.
 std::function<bool (juce::Colour)> ink (juce::Colour c)
 {
-    std::vector<juce::Colour> others;
-
-    for (auto o : buttonColours)
-        if (o != c)
-            others.push_back (o);
-
-    return inkOf (c, others);
+    return inkOf (c, buttonColours);
 }
 
 int differingFrom (const juce::Image& image, juce::Colour c, int tolerance = 8)

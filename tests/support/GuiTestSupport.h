@@ -151,7 +151,8 @@ inline juce::Image paintButton (juce::LookAndFeel& look, juce::TextButton& b, bo
 }
 
 /** A pixel counts as ink when it is nearer to the ink colour than to any of
-    the other colours in the picture (anti-aliased edges go to the closest). */
+    the other colours in the picture (anti-aliased edges go to the closest);
+    the ink colour itself may be among the others. */
 inline std::function<bool (juce::Colour)> inkOf (juce::Colour ink, std::vector<juce::Colour> others)
 {
     auto distance = [] (juce::Colour a, juce::Colour b)
@@ -166,7 +167,7 @@ inline std::function<bool (juce::Colour)> inkOf (juce::Colour ink, std::vector<j
         auto toInk = distance (c, ink);
 
         for (auto other : others)
-            if (distance (c, other) <= toInk)
+            if (other != ink && distance (c, other) <= toInk)
                 return false;
 
         return true;
