@@ -39,6 +39,19 @@ void KevaGridModeChainerData::setParamValAt (int p, float value)
     if (p < 0 || p >= numIds)
         return;
 
+    store (p, chner[p / idsPerChainer].curSnap, value);
+}
+
+void KevaGridModeChainerData::setParamValInSnapshot (int p, int snapshot, float value)
+{
+    if (p < 0 || p >= numIds)
+        return;
+
+    store (p, snapshot, value);
+}
+
+void KevaGridModeChainerData::store (int p, int snapIndex, float value)
+{
     auto& chainer = chner[p / idsPerChainer];
     const int q = p % idsPerChainer;
     const int v = mv::toInt (value);
@@ -48,8 +61,6 @@ void KevaGridModeChainerData::setParamValAt (int p, float value)
         chainer.curSnap = clampTo (v, maxSnapshot);
         return;
     }
-
-    const int snapIndex = chainer.curSnap;
 
     if (! juce::isPositiveAndBelow (snapIndex, numSnapshots))
         return;

@@ -51,6 +51,11 @@ public:
     void createParamMap() override;
     void setParamValAt (int position, float value) override;
 
+    // Stores a value written into snapshot node `snapshot` (0..7) of the
+    // chainer part of the main tree: it lands in that snapshot, whatever the
+    // chainer's current snapshot is.
+    void setParamValInSnapshot (int position, int snapshot, float value);
+
     // Writes every snapshot record as int attributes into the chainer part
     // ("cte") of the XML form of the main tree; missing elements are skipped.
     void getSnapshotStates (juce::XmlElement& mainTreeXml) const;
@@ -68,5 +73,7 @@ public:
     ChnerData chner[numChainers];
 
 private:
+    void store (int position, int snapshot, float value);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KevaGridModeChainerData)
 };

@@ -103,16 +103,27 @@ void KevaGridModeData::setParamValAt (int p, float value)
     if (p < 0 || p >= numIds)
         return;
 
+    store (p, trk[p / idsPerTrack].curSnap, value);
+}
+
+void KevaGridModeData::setParamValInSnapshot (int p, int snapshot, float value)
+{
+    if (p < 0 || p >= numIds)
+        return;
+
+    store (p, snapshot, value);
+}
+
+void KevaGridModeData::store (int p, int snapIndex, float value)
+{
     auto& track = trk[p / idsPerTrack];
     const int q = p % idsPerTrack;
 
     if (q < trackHeaderIds)
     {
-        storeTrackValue (track, q, value);
+        storeTrackValue (track, q, snapIndex, value);
         return;
     }
-
-    const int snapIndex = track.curSnap;
 
     if (! juce::isPositiveAndBelow (snapIndex, numSnapshots))
         return;
@@ -121,7 +132,7 @@ void KevaGridModeData::setParamValAt (int p, float value)
     storeBlockValue (track.snap[snapIndex].blk[l / idsPerBlock], l % idsPerBlock, value);
 }
 
-void KevaGridModeData::storeTrackValue (GridTrkData& track, int q, float value)
+void KevaGridModeData::storeTrackValue (GridTrkData& track, int q, int snapIndex, float value)
 {
     switch (q)
     {
@@ -132,8 +143,6 @@ void KevaGridModeData::storeTrackValue (GridTrkData& track, int q, float value)
 
         case masterChainerPos:
         {
-            const int snapIndex = track.curSnap;
-
             if (juce::isPositiveAndBelow (snapIndex, numSnapshots))
                 track.snap[snapIndex].masterChainer = clampIndex (mv::toInt (value), maxIndex);
 

@@ -59,6 +59,11 @@ public:
     void createParamMap() override;
     void setParamValAt (int position, float value) override;
 
+    // Stores a value written into snapshot node `snapshot` (0..7) of the main
+    // tree: block and step values and the master chainer land in that
+    // snapshot, whatever the track's current snapshot is.
+    void setParamValInSnapshot (int position, int snapshot, float value);
+
     // Writes every snapshot record as typed attributes into the XML form of the
     // main tree (root "maintree"); missing track or snapshot elements are skipped.
     void getSnapshotStates (juce::XmlElement& mainTreeXml) const;
@@ -73,7 +78,8 @@ public:
     GridTrkData trk[numTracks];
 
 private:
-    void storeTrackValue (GridTrkData& track, int q, float value);
+    void store (int position, int snapshot, float value);
+    void storeTrackValue (GridTrkData& track, int q, int snapshot, float value);
     void storeBlockValue (GridBlkData& block, int m, float value);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KevaGridModeData)

@@ -1,4 +1,5 @@
 #include "model/OvParamBase.h"
+#include "model/OvScopedTreeAccess.h"
 
 OvParamBase::OvParamBase (juce::AudioProcessor& processor)
     : paramState (processor, &undoManager, "OVKEVAFREE", createParameterLayout()),
@@ -123,13 +124,13 @@ void OvParamBase::setUiStateToValueTree (const juce::String& propertyName, int v
 
 void OvParamBase::initializeTreeState()
 {
-    const juce::ScopedLock sl (stateLock);
+    const OvScopedTreeAccess access (stateLock);
     initializeGridModeTree();
 }
 
 void OvParamBase::initializeAllParamValues()
 {
-    const juce::ScopedLock sl (stateLock);
+    const OvScopedTreeAccess access (stateLock);
     initializeGridModeTree();
 
     for (int i = 0; i < OvKeva_ParamProfile::numParams; ++i)
@@ -138,14 +139,29 @@ void OvParamBase::initializeAllParamValues()
     updateGridDataSnapshotFromTree();
 }
 
+// An undo or redo restores tree values in any snapshot, current or not; the
+// grid and chainer models are reloaded from the tree afterwards, so what plays
+// and what is saved stay equal to what the tree shows.
 bool OvParamBase::undo()
 {
-    return undoManager.canUndo() && undoManager.undo();
+    const OvScopedTreeAccess access (stateLock);
+
+    if (! (undoManager.canUndo() && undoManager.undo()))
+        return false;
+
+    updateGridDataSnapshotFromTree();
+    return true;
 }
 
 bool OvParamBase::redo()
 {
-    return undoManager.canRedo() && undoManager.redo();
+    const OvScopedTreeAccess access (stateLock);
+
+    if (! (undoManager.canRedo() && undoManager.redo()))
+        return false;
+
+    updateGridDataSnapshotFromTree();
+    return true;
 }
 
 void OvParamBase::makeMyParamState()

@@ -1,5 +1,6 @@
 #include "model/OvParamBase.h"
 #include "model/OvKeva_TreeKeys.h"
+#include "model/OvScopedTreeAccess.h"
 
 namespace tk = ovkeva::treekeys;
 
@@ -59,6 +60,7 @@ void OvParamBase::randomiseGridSteps (int t0, int firstBlock, int lastBlock)
 {
     random.setSeedRandomly();
 
+    const OvScopedTreeAccess access (stateLock);
     auto snap = currentGridSnapshotNode (t0);
 
     if (! snap.isValid())
@@ -99,6 +101,7 @@ void OvParamBase::ChainerRnd (int j0)
         return;
 
     const int j = j0 + 1;
+    const OvScopedTreeAccess access (stateLock);
     auto snap = mainTree.getChildWithName (tk::chainerRoot())
                         .getChildWithName (tk::chainerNode (j))
                         .getChildWithName (tk::snapshotNode (readIntParam (chainerSnapIndex (j0)) + 1));
@@ -117,6 +120,7 @@ void OvParamBase::StepSliderRnd()
     random.setSeedRandomly();
 
     const int t0 = readIntParam (0);
+    const OvScopedTreeAccess access (stateLock);
     auto snap = currentGridSnapshotNode (t0);
 
     if (! snap.isValid())

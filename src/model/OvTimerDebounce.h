@@ -19,6 +19,9 @@ public:
         timers.startTimer (timerId, delayMs);
     }
 
+    // Drops a pending firing.
+    void cancel() { timers.stopTimer (timerId); }
+
     // Call from the timer callback: answers true (and stops the timer) once the
     // delay has passed since the last restart.
     bool isDue()

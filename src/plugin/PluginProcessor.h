@@ -197,6 +197,7 @@ private:
     void buildRoutes();
     void storeRouted (const ModelRoute& route, float value);
     void notePresetChange() noexcept;
+    void cancelPresetChangeMark();
 
     // Timers other threads want started: a bit per timer id, collected by the
     // poll timer on the message thread. On the message thread itself the timer

@@ -1,5 +1,6 @@
 #include "plugin/PluginProcessor.h"
 #include "model/OvKeva_TreeKeys.h"
+#include "model/OvScopedTreeAccess.h"
 
 // Snapshot and block copies for the editor's drag and drop. Each writes the
 // data model (what the engines play) and the main tree (what is saved and
@@ -41,19 +42,19 @@ namespace
                        .getChildWithName (tk::snapshotNode (snapshot + 1));
     }
 
-    // Holds the parameter base's lock and keeps the processor off the main
-    // tree for the length of a copy.
+    // Holds exclusive access to the trees and keeps the processor off the
+    // main tree for the length of a copy.
     struct CopyScope
     {
         CopyScope (juce::CriticalSection& lockToUse, juce::ValueTree& treeToUse, juce::ValueTree::Listener& listenerToUse)
-            : lock (lockToUse), tree (treeToUse), listener (listenerToUse)
+            : access (lockToUse), tree (treeToUse), listener (listenerToUse)
         {
             tree.removeListener (&listener);
         }
 
         ~CopyScope() { tree.addListener (&listener); }
 
-        const juce::ScopedLock lock;
+        const OvScopedTreeAccess access;
         juce::ValueTree& tree;
         juce::ValueTree::Listener& listener;
     };

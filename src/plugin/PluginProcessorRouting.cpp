@@ -1,9 +1,72 @@
 #include "plugin/PluginProcessor.h"
+#include "model/OvKeva_TreeKeys.h"
+
+#include <array>
 
 // Parameter and tree changes reach the data models by ID: each ID goes to the
 // first model whose list holds it, in the routing order. The maps are built
 // once at construction, so a change costs one hash lookup on whatever thread
 // delivers it (the host may automate on its audio thread).
+
+namespace
+{
+    namespace tk = ovkeva::treekeys;
+    using NumberedTypes = std::array<juce::Identifier, 8>;
+
+    template <typename NameOf>
+    NumberedTypes numberedTypes (NameOf nameOf)
+    {
+        NumberedTypes types;
+
+        for (int n = 1; n <= (int) types.size(); ++n)
+            types[(size_t) n - 1] = nameOf (n);
+
+        return types;
+    }
+
+    // 0-based number of a node named "sp<s>te" (or "tk<t>te"), or -1.
+    int numberOf (const juce::Identifier& type, const NumberedTypes& types)
+    {
+        for (size_t i = 0; i < types.size(); ++i)
+            if (types[i] == type)
+                return (int) i;
+
+        return -1;
+    }
+
+    const NumberedTypes& snapshotTypes()  { static const auto t = numberedTypes (tk::snapshotNode); return t; }
+    const NumberedTypes& trackTypes()     { static const auto t = numberedTypes (tk::gridTrackNode); return t; }
+
+    // The snapshot (0..7) that `node` holds when it is a snapshot node of grid
+    // track `track` (0..7) of the main tree; -1 for any other node.
+    int gridSnapshotOf (const juce::ValueTree& node, int track, const juce::ValueTree& mainTree)
+    {
+        const int snapshot = numberOf (node.getType(), snapshotTypes());
+
+        if (snapshot < 0)
+            return -1;
+
+        const auto trackNode = node.getParent();
+        return numberOf (trackNode.getType(), trackTypes()) == track && trackNode.getParent() == mainTree ? snapshot : -1;
+    }
+
+    // The same for a snapshot node of chainer `chainer` below "cte".
+    int chainerSnapshotOf (const juce::ValueTree& node, int chainer, const juce::ValueTree& mainTree)
+    {
+        static const juce::Identifier chainerRootType (tk::chainerRoot());
+        const int snapshot = numberOf (node.getType(), snapshotTypes());
+
+        if (snapshot < 0)
+            return -1;
+
+        const auto chainerNode = node.getParent();
+        const auto chainers = chainerNode.getParent();
+
+        return numberOf (chainerNode.getType(), trackTypes()) == chainer
+                    && chainers.getType() == chainerRootType && chainers.getParent() == mainTree
+                 ? snapshot : -1;
+    }
+}
 
 void OvkevaAudioProcessor::buildRoutes()
 {
@@ -71,6 +134,14 @@ void OvkevaAudioProcessor::notePresetChange() noexcept
     requestTimer (presetChangedTimerId);
 }
 
+// Forgets a mark that is on its way (requested from another thread, or timer
+// 3 running): a state load starts from an unchanged preset.
+void OvkevaAudioProcessor::cancelPresetChangeMark()
+{
+    pendingTimerStarts.fetch_and (~(1u << (juce::uint32) presetChangedTimerId), std::memory_order_acq_rel);
+    presetChangedDebounce.cancel();
+}
+
 void OvkevaAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
 {
     const auto route = paramRoutes.find (parameterID);
@@ -81,15 +152,40 @@ void OvkevaAudioProcessor::parameterChanged (const juce::String& parameterID, fl
     notePresetChange();
 }
 
+// A grid or chainer value lands in the snapshot of the node it was written
+// to, whatever snapshot is current meanwhile (an edit, an undo, a paste into a
+// snapshot that is not shown); written anywhere else it reaches no model.
 void OvkevaAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (isLoadingOrSaving)
         return;
 
-    const auto route = treeRoutes.find (property.toString());
+    const auto found = treeRoutes.find (property.toString());
 
-    if (route != treeRoutes.end())
-        storeRouted (route->second, tree.getProperty (property).toString().getFloatValue());
+    if (found != treeRoutes.end())
+    {
+        const auto& route = found->second;
+        const float value = tree.getProperty (property).toString().getFloatValue();
+
+        if (route.model == ModelKind::grid)
+        {
+            const int snapshot = gridSnapshotOf (tree, route.position / KevaGridModeData::idsPerTrack, mainTree);
+
+            if (snapshot >= 0)
+                gridData.setParamValInSnapshot (route.position, snapshot, value);
+        }
+        else if (route.model == ModelKind::chainer)
+        {
+            const int snapshot = chainerSnapshotOf (tree, route.position / KevaGridModeChainerData::idsPerChainer, mainTree);
+
+            if (snapshot >= 0)
+                chainerData.setParamValInSnapshot (route.position, snapshot, value);
+        }
+        else
+        {
+            storeRouted (route, value);
+        }
+    }
 
     notePresetChange();
 }

@@ -1,5 +1,6 @@
 #include "plugin/PluginProcessor.h"
 #include "plugin/OvStateXml.h"
+#include "model/OvScopedTreeAccess.h"
 
 // The host state: one XML element with root "OVKEVAFREE" holding the preset
 // name and information, the 107 parameter values and, as children, the main
@@ -80,11 +81,14 @@ std::unique_ptr<juce::XmlElement> OvkevaAudioProcessor::getXmlStateForSaveingPre
     return xml;
 }
 
-// The save writes nothing into the live trees: the Euclid chord notes and the
-// snapshot records go into a copy of the main tree taken under the parameter
-// base's lock, so a host may save from any thread while the editor edits.
+// Saves and loads run with exclusive access to the trees (no tree writer runs
+// meanwhile, whatever thread the host calls from). The save writes nothing
+// into the live trees: the Euclid chord notes and the snapshot records go into
+// a copy of the main tree.
 void OvkevaAudioProcessor::saveStateToXML (juce::XmlElement& xml)
 {
+    const OvScopedTreeAccess access (stateLock);
+
     xml.setAttribute ("pluginVersion", (double) juce::String (versionText).getFloatValue());
     xml.setAttribute ("presetName", presetName.toString());
     xml.setAttribute ("preset_author", presetInfo.getProperty ("preset_author", juce::String()).toString());
@@ -98,13 +102,8 @@ void OvkevaAudioProcessor::saveStateToXML (juce::XmlElement& xml)
         xml.setAttribute (profile.getParamID (i), (double) value);
     }
 
-    juce::ValueTree mainCopy, scaleCopy;
-
-    {
-        const juce::ScopedLock sl (stateLock);
-        mainCopy = mainTree.createCopy();
-        scaleCopy = scaleTree.createCopy();
-    }
+    auto mainCopy = mainTree.createCopy();
+    auto scaleCopy = scaleTree.createCopy();
 
     euclidData.updateStepChordNote (mainCopy);
 
@@ -121,15 +120,20 @@ void OvkevaAudioProcessor::saveStateToXML (juce::XmlElement& xml)
 
 void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
 {
-    // Listeners are only added and removed on the message thread; elsewhere
-    // the loading flag alone keeps the tree changes from the models.
-    const bool onMessageThread = isMessageThread();
+    const OvScopedTreeAccess access (stateLock);
+
+    // Without exclusive access the listener list is left alone: the loading
+    // flag keeps the tree changes from the models all the same.
+    const bool exclusive = access.isExclusive();
 
     if (xml != nullptr && xml->getTagName().equalsIgnoreCase (stateTag))
     {
         isLoadingOrSaving = true;
 
-        if (onMessageThread)
+        // What was changed before the load does not mark the loaded preset.
+        cancelPresetChangeMark();
+
+        if (exclusive)
             mainTree.removeListener (this);
 
         presetName = presetText (*xml, "presetName", noPresetName);
@@ -164,7 +168,6 @@ void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
 
         if (auto* mainXml = xml->getChildByName (mainTree.getType()))
         {
-            const juce::ScopedLock sl (stateLock);
             takeOverMainTree (*mainXml);
 
             if (auto* scaleXml = xml->getChildByName (scaleTree.getType()))
@@ -172,9 +175,10 @@ void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
         }
     }
 
+    cancelPresetChangeMark();
     isLoadingOrSaving = false;
 
-    if (onMessageThread)
+    if (exclusive)
         mainTree.addListener (this);
 
     requestTimer (selectTrackTimerId);

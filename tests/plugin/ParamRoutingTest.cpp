@@ -160,6 +160,44 @@ TEST_F (Routing, TreeEditsReachGridChainerEuclidAndKeymap)
     EXPECT_TRUE (presetChangeScheduled());
 }
 
+TEST_F (Routing, TreeEditsLandInTheSnapshotOfTheirNode)
+{
+    // The shown snapshot (A) stays the editor's target for a moment after the
+    // snapshot parameter moved to C: its edits land in A, and C keeps its values.
+    setParam (p, "trk1_snap", 2);
+    setParam (p, "chner2_snap", 3);
+    auto chainerNode = [this] (int chainer, int snapshot)
+    {
+        return p.getMainTree().getChildWithName ("cte").getChildWithName ("tk" + juce::String (chainer) + "te")
+                              .getChildWithName ("sp" + juce::String (snapshot) + "te");
+    };
+
+    gridSnapshotNode (p, 1, 1).setProperty ("tk1_bk2_v3", 33.0, nullptr);
+    gridSnapshotNode (p, 1, 8).setProperty ("tk1_bk1_oo1", 1, nullptr);
+    chainerNode (2, 6).setProperty ("c2_ssp4", 5, nullptr);
+
+    const auto& track = p.getGridData().trk[0];
+    EXPECT_FLOAT_EQ (track.snap[0].blk[1].velo[2], 33.0f);
+    EXPECT_FLOAT_EQ (track.snap[2].blk[1].velo[2], 100.0f);
+    EXPECT_TRUE (track.snap[7].blk[0].stepOnOff[0]);
+    EXPECT_FALSE (track.snap[2].blk[0].stepOnOff[0]);
+    EXPECT_EQ (p.getChainerData().chner[1].snap[5].ssp[3], 5);
+    EXPECT_EQ (p.getChainerData().chner[1].snap[3].ssp[3], 0);
+
+    // A key written where no reader looks for it reaches no model: another
+    // track's node, the root, a chainer key in a grid node.
+    gridSnapshotNode (p, 1, 1).setProperty ("tk2_bk1_v1", 12.0, nullptr);
+    p.getMainTree().setProperty ("tk1_bk1_v1", 12.0, nullptr);
+    gridSnapshotNode (p, 3, 1).setProperty ("c3_sbk1", 7, nullptr);
+
+    for (int s = 0; s < 8; ++s)
+    {
+        EXPECT_FLOAT_EQ (p.getGridData().trk[1].snap[s].blk[0].velo[0], 100.0f);
+        EXPECT_FLOAT_EQ (track.snap[s].blk[0].velo[0], 100.0f);
+        EXPECT_EQ (p.getChainerData().chner[2].snap[s].sbk[0], 0);
+    }
+}
+
 TEST_F (Routing, EveryChangeMarksThePresetUnlessLoadingOrSaving)
 {
     EXPECT_FALSE (presetChangeScheduled());

@@ -4,6 +4,7 @@
 
 #include "support/ProcessorRig.h"
 #include "support/StateChecks.h"
+#include "model/OvScopedTreeAccess.h"
 
 using namespace ovtest;
 
@@ -256,21 +257,91 @@ TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
     makeNonDefault (source);
     const auto onMessageThread = stateOf (source);
     juce::MemoryBlock offThread;
-    std::thread saver ([&] { offThread = stateOf (source); });
-    saver.join();
+
+    // The message thread keeps dispatching, as in a host: the save gets it to
+    // wait (and so every tree writer there) without running into the time limit.
+    const auto saveMs = runOnHostThread ([&] { offThread = stateOf (source); });
     EXPECT_EQ (offThread, onMessageThread);
+    EXPECT_LT (saveMs, OvScopedTreeAccess::defaultMaxWaitMs / 2);
 
     TestProcessor p;
     auto* editor = p.openEditor();
-    std::thread loader ([&] { p.setStateInformation (offThread.getData(), (int) offThread.getSize()); });
-    loader.join();
+    runOnHostThread ([&] { p.setStateInformation (offThread.getData(), (int) offThread.getSize()); });
 
     EXPECT_EQ (stateOf (p), onMessageThread);
-    EXPECT_FALSE (p.isTimerRunning (OvkevaAudioProcessor::selectTrackTimerId));   // not started off the message thread
     ASSERT_TRUE (waitFor ([&] { return editor->commands.size() >= 2; }, 3000));
     EXPECT_EQ (editor->commands, (std::vector<int> { 1000, 6000 }));
 
     // The tree listener is still in place.
     gridNode (p, 3, 1).setProperty ("tk3_bk1_v1", 12.0, nullptr);
     EXPECT_FLOAT_EQ (p.getGridData().trk[2].snap[0].blk[0].velo[0], 12.0f);
+}
+
+TEST (HostState, AHostThatBlocksTheMessageThreadStillGetsItsState)
+{
+    // A host that waits on its message thread for a save on another thread:
+    // the save goes on after the time limit instead of waiting for ever.
+    OvkevaAudioProcessor p;
+    makeNonDefault (p);
+    const auto expected = stateOf (p);
+    juce::MemoryBlock saved;
+    std::thread host ([&] { saved = stateOf (p); });
+    host.join();
+    EXPECT_EQ (saved, expected);
+}
+
+TEST (HostState, UndoOfAnInitialiseBringsBackEverySnapshotInTheSavedState)
+{
+    // An edit in snapshot C while A is shown is undone back into C, not into
+    // the current snapshot, and the next save carries it.
+    OvkevaAudioProcessor p;
+    auto& undoManager = p.getUndoManager();
+    setPlainValue (p, "trk1_snap", 2.0f);
+    undoManager.beginNewTransaction();
+    gridNode (p, 1, 3).setProperty ("tk1_bk2_oo3", 1, &undoManager);
+    gridNode (p, 1, 3).setProperty ("tk1_bk2_v3", 12.0, &undoManager);
+    setPlainValue (p, "trk1_snap", 0.0f);
+
+    undoManager.beginNewTransaction();
+    p.initializeAllParamValues();
+    EXPECT_FALSE (p.getGridData().trk[0].snap[2].blk[1].stepOnOff[2]);
+
+    ASSERT_TRUE (p.undo());
+    const auto& restored = p.getGridData().trk[0].snap[2].blk[1];
+    EXPECT_TRUE (restored.stepOnOff[2]);
+    EXPECT_FLOAT_EQ (restored.velo[2], 12.0f);
+    EXPECT_FALSE (p.getGridData().trk[0].snap[0].blk[1].stepOnOff[2]);
+
+    const auto saved = stateOf (p);
+    OvkevaAudioProcessor fresh;
+    fresh.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_TRUE (fresh.getGridData().trk[0].snap[2].blk[1].stepOnOff[2]);
+    EXPECT_FLOAT_EQ (fresh.getGridData().trk[0].snap[2].blk[1].velo[2], 12.0f);
+
+    // Redo initialises again: model and tree agree once more.
+    ASSERT_TRUE (p.redo());
+    EXPECT_FALSE (p.getGridData().trk[0].snap[2].blk[1].stepOnOff[2]);
+    EXPECT_EQ ((int) gridNode (p, 1, 3).getProperty ("tk1_bk2_oo3"), 0);
+}
+
+TEST (HostState, ALoadForgetsAChangeMarkThatWasOnItsWay)
+{
+    juce::XmlElement xml ("OVKEVAFREE");
+    xml.setAttribute ("presetName", "Loaded");
+
+    // A change on the message thread (timer 3 running) and one from a host
+    // thread (waiting for the poll), each just before a load.
+    const std::function<void (OvkevaAudioProcessor&)> changes[] = {
+        [] (OvkevaAudioProcessor& p) { setPlainValue (p, "swing", 0.5f); },
+        [] (OvkevaAudioProcessor& p) { std::thread host ([&] { p.parameterChanged ("swing", 0.5f); }); host.join(); },
+    };
+
+    for (const auto& change : changes)
+    {
+        OvkevaAudioProcessor p;
+        change (p);
+        load (p, xml);
+        runMessageLoop (500);
+        EXPECT_EQ (p.getPresetName().toString(), "Loaded");
+    }
 }

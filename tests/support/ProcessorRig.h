@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "plugin/PluginProcessor.h"
@@ -28,6 +30,22 @@ namespace ovtest
         }
 
         return true;
+    }
+
+    // Runs `work` on a thread of its own, as a host calls from its own
+    // threads, while this (the message) thread keeps dispatching messages;
+    // answers the milliseconds the work took.
+    inline double runOnHostThread (const std::function<void()>& work)
+    {
+        std::atomic<bool> done { false };
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        std::thread host ([&] { work(); done = true; });
+
+        while (! done)
+            runMessageLoop (1);
+
+        host.join();
+        return juce::Time::getMillisecondCounterHiRes() - start;
     }
 
     // An editor that only remembers the commands posted to it.
