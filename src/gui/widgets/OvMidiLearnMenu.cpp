@@ -4,20 +4,27 @@
 #include "model/OvMidiLearnHandler.h"
 #include "plugin/PluginProcessor.h"
 
+namespace
+{
+    juce::PopupMenu learnMenu (const juce::String& assigned, bool withInitialise)
+    {
+        auto menu = OvMidiLearnHandler::makeMidiLearnMenu (assigned);
+
+        if (withInitialise)
+        {
+            menu.addSeparator();
+            menu.addItem (OvMidiLearnMenu::initialiseItemId, "Initialize", true);
+        }
+
+        return menu;
+    }
+}
+
 juce::PopupMenu OvMidiLearnMenu::build (OvKeva_EditorInterface& editor, const juce::String& paramID, bool withInitialise)
 {
     juce::String assigned ("--");
     editor.checkAssignedCcNumbForParamId (paramID, assigned);
-
-    auto menu = OvMidiLearnHandler::makeMidiLearnMenu (assigned);
-
-    if (withInitialise)
-    {
-        menu.addSeparator();
-        menu.addItem (initialiseItemId, "Initialize", true);
-    }
-
-    return menu;
+    return learnMenu (assigned, withInitialise);
 }
 
 juce::PopupMenu::Options OvMidiLearnMenu::options (juce::Component& widget, OvKeva_EditorInterface& editor)
@@ -42,12 +49,24 @@ void OvMidiLearnMenu::apply (OvKeva_EditorInterface& editor, const juce::String&
 bool OvMidiLearnMenu::open (juce::Component& widget, juce::LookAndFeel& look, const juce::String& paramID,
                             bool withInitialise, std::function<void (int)> onOtherChoice)
 {
+    return openCustom (widget, look, paramID,
+                       [withInitialise] (const juce::String& assigned) { return learnMenu (assigned, withInitialise); },
+                       std::move (onOtherChoice));
+}
+
+bool OvMidiLearnMenu::openCustom (juce::Component& widget, juce::LookAndFeel& look, const juce::String& paramID,
+                                  const std::function<juce::PopupMenu (const juce::String&)>& makeMenu,
+                                  std::function<void (int)> onOtherChoice)
+{
     auto* editor = OvKeva_EditorInterface::find (widget);
 
     if (editor == nullptr)
         return false;
 
-    auto menu = build (*editor, paramID, withInitialise);
+    juce::String assigned ("--");
+    editor->checkAssignedCcNumbForParamId (paramID, assigned);
+
+    auto menu = makeMenu (assigned);
     menu.setLookAndFeel (&look);
 
     juce::Component::SafePointer<juce::Component> editorComponent (&editor->getEditorComponent());

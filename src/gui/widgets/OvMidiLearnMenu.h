@@ -41,4 +41,10 @@ namespace OvMidiLearnMenu
         the widget exists. */
     bool open (juce::Component& widget, juce::LookAndFeel& look, const juce::String& paramID,
                bool withInitialise = false, std::function<void (int)> onOtherChoice = {});
+
+    /** As open, with a menu of the widget's own, built from the assigned
+        controller's text ("--" when none); items 1 and 2 keep their meaning. */
+    bool openCustom (juce::Component& widget, juce::LookAndFeel& look, const juce::String& paramID,
+                     const std::function<juce::PopupMenu (const juce::String& assigned)>& makeMenu,
+                     std::function<void (int)> onOtherChoice);
 }
