@@ -25,6 +25,8 @@ namespace ovtest
 
         void forceToLoadGridCurSnapState (int track) override  { calls.add ("reload track " + juce::String (track)); }
         void forceToLoadChnerCurSnapState (int chainer) override { calls.add ("reload chainer " + juce::String (chainer)); }
+        void trkSoloIsActivated (int track) override             { calls.add ("solo only " + juce::String (track)); }
+        void trkSelButtonClicked (int track) override            { calls.add ("focus " + juce::String (track)); }
 
         void setStepValueFromLabel (float value, juce::String kindCode, int step) override
         {

@@ -28,6 +28,12 @@ public:
         snapshot was copied onto it). */
     virtual void forceToLoadChnerCurSnapState (int chainer) = 0;
 
+    /** Exclusive solo: switches off the solo of every shown track but `track`. */
+    virtual void trkSoloIsActivated (int track) = 0;
+
+    /** Gives the track the focus (nothing when it has it already). */
+    virtual void trkSelButtonClicked (int track) = 0;
+
     /** The nearest ancestor of the component that is a hub, or nullptr. */
     static OvKEVA_GridMode_Hub* find (const juce::Component& c)
     {

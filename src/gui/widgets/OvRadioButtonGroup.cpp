@@ -52,6 +52,9 @@ void OvRadioButtonGroupBase::initButtons (juce::Array<juce::Button*> buttons, co
         if (style.setsBackgroundProperty)
             props.set (OvStyle::Keys::bgcolor, style.background.toString());
 
+        if (style.setsOutlineProperty)
+            props.set (OvStyle::Keys::outlinecolor, style.outline.toString());
+
         setButtonColours (b, style.on, style.off, style.textOff, style.textOn);
         b.setButtonText (texts[i]);
         props.set (indexProperty, i);

@@ -17,6 +17,8 @@ struct OvRadioGroupStyle
     juce::Colour background;            // the group's fill, and "bgcolor" of the buttons
     bool setsBackgroundProperty = true; // whether the buttons get "bgcolor"
     bool setsTextDisplayFlag = true;    // whether the buttons get "istextdisp" 1
+    bool setsOutlineProperty = false;   // whether the buttons get "outlinecolor" = outline
+    juce::Colour outline;
     juce::Colour on, off, textOff, textOn;
     juce::String sliderName { "ArpMode" };
     int attachMax = 0;                  // setAttachment selects 0..attachMax
