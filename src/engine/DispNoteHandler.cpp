@@ -13,33 +13,33 @@ const juce::String& DispNoteHandler::getNoteName (int note) const noexcept
     return names.getReference (juce::jlimit (0, numNotes - 1, note));
 }
 
-juce::String DispNoteHandler::makeNoteName (int note, juce::PluginHostType::HostType host)
+int DispNoteHandler::lowestOctave (juce::PluginHostType::HostType host) noexcept
 {
-    static const char* const pitchNames[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-
     using Host = juce::PluginHostType;
-    int lowestOctave = -2;
 
     switch (host)
     {
         case Host::FruityLoops:
-            lowestOctave = 0;
-            break;
+            return 0;
 
         case Host::AvidProTools:
         case Host::CakewalkSonar8:
         case Host::CakewalkSonarGeneric:
         case Host::CakewalkByBandlab:
         case Host::Reaper:
-            lowestOctave = -1;
-            break;
+            return -1;
 
         default:
-            break;
+            return -2;
     }
+}
+
+juce::String DispNoteHandler::makeNoteName (int note, juce::PluginHostType::HostType host)
+{
+    static const char* const pitchNames[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
 
     note = juce::jlimit (0, numNotes - 1, note);
-    const int octave = note / 12 + lowestOctave;
+    const int octave = note / 12 + lowestOctave (host);
 
     return juce::String (octave < 0 ? "-" : "") + pitchNames[note % 12] + juce::String (std::abs (octave));
 }

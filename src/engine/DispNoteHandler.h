@@ -21,6 +21,10 @@ public:
     */
     static juce::String makeNoteName (int note, juce::PluginHostType::HostType host);
 
+    /** The octave of MIDI note 0 in the host's numbering: 0 for FL Studio,
+        -1 for Pro Tools, Cakewalk and Reaper, -2 for every other host. */
+    static int lowestOctave (juce::PluginHostType::HostType host) noexcept;
+
 private:
     juce::StringArray names;
 

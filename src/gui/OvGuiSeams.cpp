@@ -13,6 +13,12 @@ namespace
         static OvGuiSeams::MenuPresenter presenter;
         return presenter;
     }
+
+    std::function<juce::PluginHostType::HostType()>& hostTypeProbe()
+    {
+        static std::function<juce::PluginHostType::HostType()> probe;
+        return probe;
+    }
 }
 
 bool OvGuiSeams::isRightButtonDown()
@@ -31,6 +37,14 @@ void OvGuiSeams::showPopupMenu (juce::PopupMenu menu, const juce::PopupMenu::Opt
         menu.showMenuAsync (options, std::move (callback));
 }
 
+juce::PluginHostType::HostType OvGuiSeams::getHostType()
+{
+    if (auto& probe = hostTypeProbe())
+        return probe();
+
+    return juce::PluginHostType().type;
+}
+
 void OvGuiSeams::setRightButtonProbe (std::function<bool()> probe)
 {
     rightButtonProbe() = std::move (probe);
@@ -39,4 +53,9 @@ void OvGuiSeams::setRightButtonProbe (std::function<bool()> probe)
 void OvGuiSeams::setMenuPresenter (MenuPresenter presenter)
 {
     menuPresenter() = std::move (presenter);
+}
+
+void OvGuiSeams::setHostTypeProbe (std::function<juce::PluginHostType::HostType()> probe)
+{
+    hostTypeProbe() = std::move (probe);
 }

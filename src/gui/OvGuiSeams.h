@@ -1,12 +1,14 @@
 #pragma once
 
+#include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 
-/** The few things the widgets ask of the windowing system, gathered so that
-    tests can stand in for them: whether the right mouse button is held right
-    now, and showing a popup menu.
+/** The few things the widgets ask of the windowing system and the host,
+    gathered so that tests can stand in for them: whether the right mouse
+    button is held right now, showing a popup menu, and which host runs the
+    plug-in (note names follow its octave numbering).
 
     The widgets decide between their own handling and a right-click menu by the
     real-time mouse state, not by the event (under X that query asks the
@@ -28,8 +30,12 @@ namespace OvGuiSeams
         or 0 when the menu is dismissed. */
     void showPopupMenu (juce::PopupMenu menu, const juce::PopupMenu::Options& options, MenuCallback callback);
 
-    /** Test hooks: replace the real-time button query or the menu display.
-        An empty function restores the real one. */
+    /** The host the plug-in runs in, as JUCE detects it. */
+    juce::PluginHostType::HostType getHostType();
+
+    /** Test hooks: replace the real-time button query, the menu display or
+        the host detection. An empty function restores the real one. */
     void setRightButtonProbe (std::function<bool()> probe);
     void setMenuPresenter (MenuPresenter presenter);
+    void setHostTypeProbe (std::function<juce::PluginHostType::HostType()> probe);
 }
