@@ -49,11 +49,25 @@ OvMidiLearnWndw3::OvMidiLearnWndw3 (juce::Slider* knobToEdit, juce::Component* o
     startLearnButton.onClick = [this] { postToKnob (0); };
     deleteAssignButton.onClick = [this] { postToKnob (1); };
 
-    for (auto [label, caption] : { std::pair { &assignedCaption, "Assigned CC" }, { &assignedCcLabel, "test" } })
+    addAndMakeVisible (assignedCaption);
+    addAndMakeVisible (assignedCcLabel);
+    setUpAssignedLabels (assignedCaption, assignedCcLabel, labelLook.get(), background, text);
+
+    addAndMakeVisible (valueInput);
+    valueInput.setColour (juce::TextEditor::textColourId, text);
+    valueInput.setColour (juce::TextEditor::backgroundColourId, background.brighter (0.1f));
+    valueInput.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff808080));
+    valueInput.setWantsKeyboardFocus (true);
+    valueInput.onReturnKey = [this] { applyValueInput(); };
+}
+
+void OvMidiLearnWndw3::setUpAssignedLabels (juce::Label& caption, juce::Label& controller, juce::LookAndFeel& look,
+                                            juce::Colour background, juce::Colour text)
+{
+    for (auto [label, captionText] : { std::pair { &caption, "Assigned CC" }, { &controller, "test" } })
     {
-        addAndMakeVisible (*label);
-        label->setLookAndFeel (&labelLook.get());
-        label->setText (caption, juce::dontSendNotification);
+        label->setLookAndFeel (&look);
+        label->setText (captionText, juce::dontSendNotification);
         label->setJustificationType (juce::Justification::centred);
         label->setEditable (false);
         label->setColour (juce::Label::backgroundColourId, background);
@@ -62,15 +76,8 @@ OvMidiLearnWndw3::OvMidiLearnWndw3 (juce::Slider* knobToEdit, juce::Component* o
         label->getProperties().set (OvStyle::Keys::fontface, OvStyle::Faces::medium);
     }
 
-    assignedCaption.setColour (juce::Label::textColourId, juce::Colour (0xff777777));
-    assignedCcLabel.setColour (juce::Label::textColourId, juce::Colour (0xffcccccc));
-
-    addAndMakeVisible (valueInput);
-    valueInput.setColour (juce::TextEditor::textColourId, text);
-    valueInput.setColour (juce::TextEditor::backgroundColourId, background.brighter (0.1f));
-    valueInput.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff808080));
-    valueInput.setWantsKeyboardFocus (true);
-    valueInput.onReturnKey = [this] { applyValueInput(); };
+    caption.setColour (juce::Label::textColourId, juce::Colour (0xff777777));
+    controller.setColour (juce::Label::textColourId, juce::Colour (0xffcccccc));
 }
 
 OvMidiLearnWndw3::~OvMidiLearnWndw3()

@@ -35,6 +35,11 @@ public:
     /** Dismisses the enclosing call-out box. */
     void exitWndw();
 
+    /** Styles the "Assigned CC" caption and the controller label below it
+        (placeholder "test") as every MIDI-learn call-out shows them. */
+    static void setUpAssignedLabels (juce::Label& caption, juce::Label& controller, juce::LookAndFeel& look,
+                                     juce::Colour background, juce::Colour text);
+
     /** The controller label's text, set without notification. */
     void setAssignedCcText (const juce::String& text);
 
