@@ -30,23 +30,12 @@ namespace
         c.mouseDrag (e);
     }
 
-    juce::CallOutBox* openBox (juce::Component& editor)
-    {
-        for (auto* child : editor.getChildren())
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
-                return box;
-
-        return nullptr;
-    }
+    juce::CallOutBox* openBox (juce::Component& editor)    { return findChild<juce::CallOutBox> (editor); }
 
     OvCopyConfirmWndw* openWindow (juce::Component& editor)
     {
-        if (auto* box = openBox (editor))
-            for (auto* child : box->getChildren())
-                if (auto* w = dynamic_cast<OvCopyConfirmWndw*> (child))
-                    return w;
-
-        return nullptr;
+        auto* box = openBox (editor);
+        return box != nullptr ? findChild<OvCopyConfirmWndw> (*box) : nullptr;
     }
 
     void press (juce::Button& b)

@@ -24,14 +24,7 @@ namespace
             return ref;
         }
 
-        bool boxIsOpen() const
-        {
-            for (auto* child : editor.getChildren())
-                if (dynamic_cast<juce::CallOutBox*> (child) != nullptr)
-                    return true;
-
-            return false;
-        }
+        bool boxIsOpen()    { return findChild<juce::CallOutBox> (editor) != nullptr; }
 
         void press (juce::Button& b)
         {

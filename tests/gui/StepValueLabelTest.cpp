@@ -36,14 +36,7 @@ namespace
             return w;
         }
 
-        bool boxIsOpen()
-        {
-            for (auto* child : hub.getChildren())
-                if (dynamic_cast<juce::CallOutBox*> (child) != nullptr)
-                    return true;
-
-            return false;
-        }
+        bool boxIsOpen()    { return findChild<juce::CallOutBox> (hub) != nullptr; }
 
         void typeAndReturn (LabelValInputWndw& w, const juce::String& text)
         {

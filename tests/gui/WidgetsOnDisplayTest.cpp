@@ -24,17 +24,7 @@ namespace
                 return;
 
             editor = std::make_unique<FakeEditor>();
-            editor->addToDesktop (juce::ComponentPeer::windowHasDropShadow);
-            editor->setTopLeftPosition (0, 0);
-            editor->setVisible (true);
-            editor->setWantsKeyboardFocus (true);
-            runMessageLoop (50);
-
-            // Menus close when the process is not the active application:
-            // take the input focus as a window manager would give it.
-            editor->toFront (true);
-            editor->grabKeyboardFocus();
-            waitFor ([] { return juce::Process::isForegroundProcess(); }, 1000);
+            showOnDesktop (*editor);
         }
 
         void TearDown() override

@@ -51,6 +51,22 @@ namespace ovtest
         TestProcessor processor;
     };
 
+    /** Puts the editor on the desktop at the position as its own window and
+        makes the process the active application, as a window manager would
+        when the user clicks into it (menus and call-outs close otherwise). */
+    inline void showOnDesktop (FakeEditor& editor, juce::Point<int> position = {})
+    {
+        editor.addToDesktop (juce::ComponentPeer::windowHasDropShadow);
+        editor.setTopLeftPosition (position);
+        editor.setVisible (true);
+        editor.setWantsKeyboardFocus (true);
+        runMessageLoop (50);
+
+        editor.toFront (true);
+        editor.grabKeyboardFocus();
+        waitFor ([] { return juce::Process::isForegroundProcess(); }, 1000);
+    }
+
     /** The first direct child of the parent that is of the type, or nullptr. */
     template <typename Type>
     Type* findChild (juce::Component& parent)
