@@ -139,6 +139,12 @@ void Mslider::setAttachment (juce::AudioProcessorValueTreeState&, juce::ValueTre
     mainTree = tree;
     defaultVal = defaultValue;
 
+    setKind (kind);
+    loadValues (true);
+}
+
+void Mslider::setKind (const juce::String& kind)
+{
     if (auto* k = findKind (kind))
     {
         for (auto& slider : sliders)
@@ -147,8 +153,6 @@ void Mslider::setAttachment (juce::AudioProcessorValueTreeState&, juce::ValueTre
             slider.textFromValueFunction = [kind] (double v) { return valueText (kind, v); };
         }
     }
-
-    loadValues (true);
 }
 
 void Mslider::snapShotChanged (int snapshot)

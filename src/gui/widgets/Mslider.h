@@ -60,6 +60,10 @@ public:
     void setAttachment (juce::AudioProcessorValueTreeState&, juce::ValueTree mainTree,
                         juce::String kind, int snapshot, double defaultValue);
 
+    /** The range and value texts of the bars for the kind; an unknown kind
+        changes nothing. setAttachment calls it. */
+    void setKind (const juce::String& kind);
+
     /** Shows snapshot `snapshot` of the same block: reloads the eight values. */
     void snapShotChanged (int snapshot);
 

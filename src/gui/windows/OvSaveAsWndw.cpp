@@ -22,7 +22,7 @@ namespace
     }
 }
 
-OvSaveAsWndw::OvSaveAsWndw (OvKeva_EditorInterface& editorToUse, juce::ValueTree info, juce::String captionText,
+OvSaveAsWndw::OvSaveAsWndw (juce::Component& editorToUse, juce::ValueTree info, juce::String captionText,
                             juce::String defaultAuthor, const OvDialogColours& c)
     : presetInfo (info), editor (editorToUse), caption (captionText), colours (c)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gui/OvKeva_EditorInterface.h"
 #include "gui/laf/OvCLAF_Keva.h"
 #include "gui/widgets/OvComboBox.h"
 #include "gui/windows/OvDialogColours.h"
@@ -8,11 +7,11 @@
 /** A save-as form kept in the library: preset name, author, category and
     rating, written into the preset-information tree by "Save as" (no file is
     written); "Cancel" only closes the enclosing call-out box. "Save as" is
-    enabled while the name holds text. */
+    enabled while the name holds text. The editor it is given is only kept. */
 class OvSaveAsWndw : public juce::Component
 {
 public:
-    OvSaveAsWndw (OvKeva_EditorInterface& editor, juce::ValueTree presetInfo, juce::String caption,
+    OvSaveAsWndw (juce::Component& editor, juce::ValueTree presetInfo, juce::String caption,
                   juce::String defaultAuthor, const OvDialogColours&);
     ~OvSaveAsWndw() override;
 
@@ -42,7 +41,7 @@ private:
     juce::SharedResourcePointer<OvCLAF_FlatMenu> categoryLook;
     juce::SharedResourcePointer<OvCLAF_Base> ratingLook;
     juce::ValueTree presetInfo;
-    OvKeva_EditorInterface& editor;
+    juce::Component& editor;
     juce::String caption;
     const OvDialogColours colours;
     juce::RectangleList<int> buttonAreas;
