@@ -1,0 +1,258 @@
+#include "gui/OvMainMenuHandler.h"
+
+#include <climits>
+#include <cstdlib>
+#include <limits.h>
+#include <stdlib.h>
+
+namespace
+{
+    // The folder's real path (links resolved), or its own path when it has none.
+    std::string realPathOf (const juce::File& folder)
+    {
+        const auto path = folder.getFullPathName().toStdString();
+        char resolved[PATH_MAX];
+
+        if (::realpath (path.c_str(), resolved) != nullptr)
+            return resolved;
+
+        return path;
+    }
+
+    // Sorted ascending by full path, compared case-sensitively.
+    juce::Array<juce::File> sortedChildren (const juce::File& folder, int whatToLookFor, const juce::String& wildcard)
+    {
+        auto children = folder.findChildFiles (whatToLookFor | juce::File::ignoreHiddenFiles, false, wildcard);
+
+        struct ByPath
+        {
+            static int compareElements (const juce::File& a, const juce::File& b)
+            {
+                return a.getFullPathName().compare (b.getFullPathName());
+            }
+        } byPath;
+
+        children.sort (byPath);
+        return children;
+    }
+
+    // Both menus: sized from the editor's bounds, under the pressed button,
+    // inside the editor.
+    juce::PopupMenu::Options menuOptions (juce::Rectangle<int> area, float widthFraction, int maxColumns,
+                                          juce::Button* button, juce::Component* parent)
+    {
+        return juce::PopupMenu::Options()
+                   .withMinimumWidth ((int) (widthFraction * (float) area.getWidth()))
+                   .withStandardItemHeight ((int) (0.06f * (float) area.getHeight()))
+                   .withMaximumNumColumns (maxColumns)
+                   .withTargetComponent (button)
+                   .withParentComponent (parent);
+    }
+}
+
+OvMainMenuHandler::OvMainMenuHandler() = default;
+
+OvMainMenuHandler::~OvMainMenuHandler()
+{
+    masterReference.clear();
+}
+
+//==============================================================================
+juce::PopupMenu OvMainMenuHandler::getMyPluginPopupMenu() const
+{
+    juce::PopupMenu menu;
+    menu.addItem (idInitializeAll, "Initialize All Param Values");
+    menu.addSeparator();
+    menu.addItem (idSetPresetFolder, "Set Preset Folder Location");
+    menu.addItem (idOpenPresetFolder, "Open Preset Folder");
+    menu.addSeparator();
+
+    juce::PopupMenu resize;
+
+    for (int id = idZoomFirst; id <= idZoomLast; ++id)
+        resize.addItem (id, juce::String (50 + (id - idZoomFirst) * 10) + "%");
+
+    menu.addSubMenu ("Resize", resize);
+    menu.addSeparator();
+    menu.addItem (idResetWindowSize, "Reset Window Size");
+    menu.addSeparator();
+    menu.addItem (idVisitHomePage, "Visit Orvelin");
+    menu.addItem (idManualPage, "Go to Manual Page");
+    menu.addItem (idBugReport, "Bug Report");
+    menu.addSeparator();
+    menu.addItem (idAbout, "About");
+    return menu;
+}
+
+void OvMainMenuHandler::openMyPluginMenu (juce::Rectangle<int> area, juce::Button* button, juce::Component* parent)
+{
+    if (parent == nullptr)
+        return;
+
+    showMenu (getMyPluginPopupMenu(), menuOptions (area, 0.23f, 16, button, parent));
+}
+
+void OvMainMenuHandler::showMenu (juce::PopupMenu menu, const juce::PopupMenu::Options& options)
+{
+    // The menu may outlive the handler (the editor closes while it is open):
+    // it then reports nothing.
+    juce::WeakReference<OvMainMenuHandler> handler (this);
+
+    menu.showMenuAsync (options, [handler] (int result)
+    {
+        if (result > 0 && handler != nullptr)
+            handler->menuItemSelected (result);
+    });
+}
+
+juce::String OvMainMenuHandler::getAboutText()
+{
+    return juce::String ("OV-KEVA free 1.2.1 by Orvelin\n")
+         + " \n"
+         + "VST is a trademark of Steinberg Media Technologies GmbH\n"
+         + "Audio Units is a trademark of Apple Inc";
+}
+
+juce::File OvMainMenuHandler::getLinkTarget (Link link)
+{
+    // The plug-in's module lies in "<bundle>/Contents/<architecture>/"; the
+    // build puts the README into "<bundle>/Contents/Resources/". Until the
+    // project has pages of its own, all three links lead there.
+    const auto readme = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                            .getParentDirectory()
+                            .getSiblingFile ("Resources")
+                            .getChildFile ("README.md");
+
+    switch (link)
+    {
+        case Link::homePage:
+        case Link::manual:
+        case Link::bugReport:
+            break;
+    }
+
+    return readme;
+}
+
+juce::String OvMainMenuHandler::random_string (size_t length)
+{
+    static const char characters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    juce::String result;
+
+    for (size_t i = 0; i < length; ++i)
+        result += juce::String::charToString ((juce::juce_wchar) characters[std::rand() % 62]);
+
+    return result;
+}
+
+//==============================================================================
+void OvMainMenuHandler::clearPresetList()
+{
+    presetPathList.clearQuick();
+    curPresetFound = false;
+}
+
+void OvMainMenuHandler::addFilesToMenu (juce::PopupMenu& menu, const juce::String& folder, const juce::String& current)
+{
+    listedFolders.clear();
+
+    if (folder.isNotEmpty() && juce::File::isAbsolutePath (folder))
+        addFolderToMenu (menu, juce::File (folder), current);
+
+    listedFolders.clear();
+}
+
+void OvMainMenuHandler::addFolderToMenu (juce::PopupMenu& menu, const juce::File& folder, const juce::String& current)
+{
+    if (! folder.isDirectory() || (int) listedFolders.size() >= maxPresetFolders)
+        return;
+
+    // A folder reached again through a link is not walked again.
+    if (! listedFolders.insert (realPathOf (folder)).second)
+        return;
+
+    for (const auto& subFolder : sortedChildren (folder, juce::File::findDirectories, "*"))
+    {
+        if (presetPathList.size() >= maxPresetFiles || (int) listedFolders.size() >= maxPresetFolders)
+            return;
+
+        if (listedFolders.count (realPathOf (subFolder)) != 0)
+            continue;
+
+        juce::PopupMenu subMenu;
+        addFolderToMenu (subMenu, subFolder, current);
+        menu.addSubMenu (subFolder.getFileName(), subMenu, true);
+    }
+
+    for (const auto& file : sortedChildren (folder, juce::File::findFiles, "*"))
+    {
+        if (presetPathList.size() >= maxPresetFiles)
+            return;
+
+        // Compared with case, as everywhere else: "Lead.ZIP" is no preset.
+        if (! file.getFileName().matchesWildcard (presetWildcard, false))
+            continue;
+
+        const auto path = file.getFullPathName();
+        const bool ticked = ! curPresetFound && path == current;
+        curPresetFound = curPresetFound || ticked;
+
+        menu.addItem (presetPathList.size() + 1, file.getFileNameWithoutExtension(), true, ticked);
+        presetPathList.add (path);
+    }
+}
+
+juce::PopupMenu OvMainMenuHandler::getMyPresetPopupMenu (const juce::String& folder, const juce::String& current)
+{
+    clearPresetList();
+    juce::PopupMenu menu;
+    addFilesToMenu (menu, folder, current);
+    return menu;
+}
+
+void OvMainMenuHandler::openMyPresetMenu (juce::Rectangle<int> area, juce::Button* button, const juce::String& folder,
+                                          const juce::String& current, juce::Component* parent)
+{
+    if (parent == nullptr || folder.isEmpty())
+        return;
+
+    showMenu (getMyPresetPopupMenu (folder, current), menuOptions (area, 0.2f, 8, button, parent));
+}
+
+int OvMainMenuHandler::presetSelectArrow (bool forward, const juce::String& current, const juce::String& folder)
+{
+    getMyPresetPopupMenu (folder, current);
+    const int n = presetPathList.size();
+
+    if (n == 0)
+        return 0;
+
+    const int index = current.isEmpty() ? -1 : presetPathList.indexOf (current);
+
+    if (index < 0)
+        return forward ? 1 : n;
+
+    const int position = index + 1;
+
+    if (forward)
+        return position < n ? position + 1 : 1;
+
+    return position > 1 ? position - 1 : n;
+}
+
+juce::File OvMainMenuHandler::getFileForLoadingPreset (int id, juce::String& current, const juce::String& folder)
+{
+    if (presetPathList.isEmpty())
+        getMyPresetPopupMenu (folder, current);
+
+    if (id < 1 || id > presetPathList.size())
+        return {};
+
+    const auto path = presetPathList[id - 1];
+
+    if (! juce::File (path).existsAsFile())
+        return {};
+
+    current = path;
+    return juce::File (path);
+}
