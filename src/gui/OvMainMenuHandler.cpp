@@ -1,5 +1,7 @@
 #include "gui/OvMainMenuHandler.h"
 
+#include "gui/OvGuiSeams.h"
+
 #include <climits>
 #include <cstdlib>
 #include <limits.h>
@@ -98,7 +100,7 @@ void OvMainMenuHandler::showMenu (juce::PopupMenu menu, const juce::PopupMenu::O
     // it then reports nothing.
     juce::WeakReference<OvMainMenuHandler> handler (this);
 
-    menu.showMenuAsync (options, [handler] (int result)
+    OvGuiSeams::showPopupMenu (std::move (menu), options, [handler] (int result)
     {
         if (result > 0 && handler != nullptr)
             handler->menuItemSelected (result);

@@ -1,4 +1,5 @@
 #include "plugin/PluginProcessor.h"
+#include "plugin/PluginEditor.h"
 
 juce::AudioProcessor::BusesProperties OvkevaAudioProcessor::createBusesProperties()
 {
@@ -147,7 +148,8 @@ void OvkevaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
 juce::AudioProcessorEditor* OvkevaAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new OvkevaAudioProcessorEditor (*this, mainTree, scaleTree, globalData, gridData, chainerData, euclidData,
+                                           lfoData, scaleData, midiRecData, repaintToggle, auxValue, presetInfo);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -2,6 +2,7 @@
 // folder tree, which file an id stands for, and where the arrows step.
 
 #include "gui/OvMainMenuHandler.h"
+#include "support/MenuText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,48 +10,6 @@
 
 namespace
 {
-struct MenuLine
-{
-    juce::String text;
-    int id;
-    bool ticked;
-    bool isSubMenu;
-    int depth;
-};
-
-void collect (const juce::PopupMenu& menu, int depth, std::vector<MenuLine>& lines)
-{
-    juce::PopupMenu::MenuItemIterator it (menu);
-
-    while (it.next())
-    {
-        const auto& item = it.getItem();
-        lines.push_back ({ item.text, item.itemID, item.isTicked, item.subMenu != nullptr, depth });
-
-        if (item.subMenu != nullptr)
-            collect (*item.subMenu, depth + 1, lines);
-    }
-}
-
-std::vector<MenuLine> linesOf (const juce::PopupMenu& menu)
-{
-    std::vector<MenuLine> lines;
-    collect (menu, 0, lines);
-    return lines;
-}
-
-juce::String render (const std::vector<MenuLine>& lines)
-{
-    juce::StringArray out;
-
-    for (const auto& l : lines)
-        out.add (juce::String::repeatedString ("  ", l.depth) + l.text
-                 + (l.isSubMenu ? juce::String ("/") : " #" + juce::String (l.id))
-                 + (l.ticked ? " *" : ""));
-
-    return out.joinIntoString ("\n");
-}
-
 class PresetMenu : public ::testing::Test
 {
 protected:
@@ -76,7 +35,7 @@ protected:
 
     juce::String menuFor (const juce::String& current = {})
     {
-        return render (linesOf (handler.getMyPresetPopupMenu (root.getFullPathName(), current)));
+        return ovtest::menuText (handler.getMyPresetPopupMenu (root.getFullPathName(), current));
     }
 };
 } // namespace
@@ -104,7 +63,7 @@ TEST_F (PresetMenu, SubFoldersFirstThenPresetsSortedCaseSensitivelyWithOneBasedI
                "    y #2\n"
                "  x #3\n"
                "B #4\n"
-               "a #5 *\n"
+               "a #5 ticked\n"
                "b #6");
 
     const juce::StringArray expected { path ("Arp/z.zip"), path ("Bass/Deep/y.zip"), path ("Bass/x.zip"),
@@ -117,7 +76,7 @@ TEST_F (PresetMenu, OnlyTheFirstMatchingPresetIsTickedAndAnUnlistedCurrentTicksN
     touch ("a.zip");
     touch ("b.zip");
 
-    EXPECT_EQ (menuFor (path ("b.zip")), "a #1\nb #2 *");
+    EXPECT_EQ (menuFor (path ("b.zip")), "a #1\nb #2 ticked");
     EXPECT_EQ (menuFor (path ("gone.zip")), "a #1\nb #2");
     EXPECT_EQ (menuFor(), "a #1\nb #2");
 }
@@ -126,10 +85,6 @@ TEST_F (PresetMenu, EmptyMissingOrRelativeFoldersGiveAnEmptyMenu)
 {
     root.getChildFile ("Empty").createDirectory();
     EXPECT_EQ (menuFor(), "Empty/");
-
-    const auto lines = linesOf (handler.getMyPresetPopupMenu (root.getFullPathName(), {}));
-    ASSERT_EQ (lines.size(), 1u);
-    EXPECT_TRUE (lines[0].isSubMenu);
 
     for (const auto& folder : { root.getChildFile ("missing").getFullPathName(), juce::String(), juce::String ("relative/folder") })
     {
@@ -165,11 +120,11 @@ TEST_F (PresetMenu, ALargeFolderIsCutAtTheListLimit)
 
     touch ("Sub/s.zip");
 
-    const auto lines = linesOf (handler.getMyPresetPopupMenu (root.getFullPathName(), {}));
+    juce::StringArray lines;
+    lines.addLines (menuFor());
     EXPECT_EQ (handler.getPresetPathList().size(), OvMainMenuHandler::maxPresetFiles);
-    EXPECT_EQ (lines.front().text, "Sub");
-    EXPECT_EQ (lines.back().id, OvMainMenuHandler::maxPresetFiles);
-    EXPECT_EQ (lines.back().text, "p00998");
+    EXPECT_EQ (lines[0], "Sub/");
+    EXPECT_EQ (lines[lines.size() - 1], "p00998 #1000");
 
     // Ids beyond the list are no preset.
     juce::String current;

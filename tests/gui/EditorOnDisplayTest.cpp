@@ -1,0 +1,159 @@
+// The editor on a real (Xvfb) display: real popup menus and call-outs, the
+// tooltip bar under the real pointer, the clipboard and the folder chooser.
+// CTest runs these under Xvfb (gui.xvfb.Editor, which sets OVKEVA_X_TESTS=1);
+// anywhere else they skip.
+
+#include "support/EditorRig.h"
+#include "gui/windows/OvOverWritePresetWndw.h"
+
+#include <gtest/gtest.h>
+
+using namespace ovtest;
+
+namespace
+{
+class EditorOnDisplay : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (runsOnDisplay())
+            openDisplayAsApplication();
+    }
+
+    void SetUp() override
+    {
+        if (! runsOnDisplay())
+            GTEST_SKIP() << "needs Xvfb: run by gui.xvfb.Editor";
+
+        auto& editor = rig.openEditor();
+        editor.setTopLeftPosition (20, 20);
+        editor.addToDesktop (0);
+        editor.setVisible (true);
+        runMessageLoop (100);
+    }
+
+    static int modalCount()    { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
+
+    static juce::Component* findOnDesktop (const std::function<bool (juce::Component&)>& match)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent (i); c != nullptr && match (*c))
+                return c;
+
+        return nullptr;
+    }
+
+    EditorRig rig;
+};
+} // namespace
+
+TEST_F (EditorOnDisplay, TheTooltipBarShowsTheTipOfTheControlUnderThePointer)
+{
+    auto& label = rig.mainPanel().getTooltipPanel().getTooltipLabel();
+    ASSERT_TRUE (label.isPolling());
+
+    // The pointer moves over a control as the window system reports it: a
+    // mouse move handed to the editor's window (Xvfb moves its pointer, but
+    // sends no motion events for that).
+    auto moveTo = [this] (juce::Component& c, juce::Component* expectedUnderMouse = nullptr)
+    {
+        auto* peer = rig.editor->getPeer();
+        const auto position = rig.editor->getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, {},
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                juce::Time::currentTimeMillis());
+        auto* expected = expectedUnderMouse != nullptr ? expectedUnderMouse : &c;
+        return waitFor ([expected] { return juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() == expected; });
+    };
+
+    auto& save = rig.menuBar().getButton (OvKEVA_MenuPanel::saveButton);
+    ASSERT_TRUE (moveTo (save));
+    EXPECT_TRUE (waitFor ([&] { return label.getText() == "Overwrites the existing preset"; }, 1000));
+
+    ASSERT_TRUE (moveTo (rig.mainPanel().getThruButton()));
+    EXPECT_TRUE (waitFor ([&] { return label.getText() == "Midi thru"; }, 1000));
+
+    // The version label has no tip (and lets the mouse through to the bar).
+    ASSERT_TRUE (moveTo (rig.menuBar().getButton (OvKEVA_MenuPanel::versionLabel), &rig.menuBar()));
+    EXPECT_TRUE (waitFor ([&] { return label.getText().isEmpty(); }, 1000));
+}
+
+TEST_F (EditorOnDisplay, MenusAndCallOutsOpenWhenTheEditorClosesDoNothingAfterwards)
+{
+    // The plug-in menu, shown for real.
+    rig.menuBar().getButton (OvKEVA_MenuPanel::menuButton).triggerClick();
+    ASSERT_TRUE (waitFor ([] { return modalCount() > 0; }));
+
+    rig.closeEditor();
+    EXPECT_TRUE (waitFor ([] { return modalCount() == 0; }));
+
+    // The overwrite question of the next editor.
+    rig.openEditor();
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveButton).triggerClick();
+    ASSERT_TRUE (waitFor ([] { return modalCount() > 0; }));
+
+    juce::Component::SafePointer<OvOverWritePresetWndw> question;
+    for (auto* child : rig.editor->getChildren())
+        if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
+            for (auto* content : box->getChildren())
+                if (auto* q = dynamic_cast<OvOverWritePresetWndw*> (content))
+                    question = q;
+
+    ASSERT_NE (question, nullptr);
+    rig.closeEditor();
+    EXPECT_EQ (modalCount(), 0);
+
+    // A click on it now (if it still exists) reaches nobody.
+    if (question != nullptr)
+        question->getOverwriteButton().triggerClick();
+
+    runMessageLoop (100);
+    EXPECT_EQ (modalCount(), 0);
+    EXPECT_EQ (question, nullptr);
+}
+
+TEST_F (EditorOnDisplay, StateTextGoesToTheClipboardAndReadingItBackChangesNothing)
+{
+    auto& editor = *rig.editor;
+    editor.menuItemSelected (OvMainMenuHandler::idCopyStateToClipboard);
+
+    juce::String state;
+    rig.processor.getStateAsText (state);
+    const auto copied = juce::SystemClipboard::getTextFromClipboard();
+    EXPECT_EQ (copied, state);
+    ASSERT_NE (juce::parseXML (copied), nullptr);
+    EXPECT_EQ (juce::parseXML (copied)->getTagName(), "OVKEVAFREE");
+
+    juce::SystemClipboard::copyTextToClipboard ("<OVKEVAFREE presetName=\"Other\" swing=\"0.9\"/>");
+    editor.menuItemSelected (OvMainMenuHandler::idReadStateFromClipboard);
+    runMessageLoop (50);
+
+    juce::String after;
+    rig.processor.getStateAsText (after);
+    EXPECT_EQ (after, state);
+}
+
+TEST_F (EditorOnDisplay, CancellingThePresetFolderChooserKeepsTheFolder)
+{
+    const auto folder = rig.processor.presetLocation.toString();
+    ASSERT_TRUE (folder.isNotEmpty());
+
+    rig.editor->menuItemSelected (OvMainMenuHandler::idSetPresetFolder);
+
+    juce::Component* dialog = nullptr;
+    ASSERT_TRUE (waitFor ([&]
+    {
+        dialog = findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::FileChooserDialogBox*> (&c) != nullptr; });
+        return dialog != nullptr;
+    }));
+
+    EXPECT_EQ (dynamic_cast<juce::FileChooserDialogBox*> (dialog)->getName(), "Select Preset Folder of OV-KEVA free");
+    dialog->exitModalState (0);
+    ASSERT_TRUE (waitFor ([&] { return modalCount() == 0; }));
+    runMessageLoop (50);
+
+    EXPECT_EQ (rig.processor.presetLocation.toString(), folder);
+}
