@@ -12,19 +12,15 @@ using namespace ovtest;
 
 namespace
 {
-class EditorOnDisplay : public ::testing::Test
+class EditorOnDisplay : public DisplayTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (runsOnDisplay())
-            openDisplayAsApplication();
-    }
-
     void SetUp() override
     {
-        if (! runsOnDisplay())
-            GTEST_SKIP() << "needs Xvfb: run by gui.xvfb.Editor";
+        DisplayTest::SetUp();
+
+        if (IsSkipped())
+            return;
 
         auto& editor = rig.openEditor();
         editor.setTopLeftPosition (20, 20);

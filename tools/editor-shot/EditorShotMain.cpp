@@ -1,0 +1,373 @@
+// The editor screenshot tool.
+//
+//   ovkeva_editor_shot <out-folder>        editor-100.png and editor-50.png of a fresh instance
+//   ovkeva_editor_shot --check <in.png>    exit 0 when the file holds a drawn editor
+//   ovkeva_editor_shot --measure           open time, idle repaints and CPU, memory over 100 open/close cycles
+//   ovkeva_editor_shot --cycles <n>        opens and closes the editor n times (for a leak checker)
+//
+// The plug-in keeps per-user settings below HOME; the tool points HOME at a
+// throw-away folder so that it never touches the real ones. Run it under Xvfb
+// (xvfb-run -a ...): --measure puts the editor on the desktop.
+
+#include "plugin/PluginEditor.h"
+#include "plugin/PluginProcessor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <set>
+
+namespace
+{
+juce::Image renderEditor (OvkevaAudioProcessorEditor& editor, int width, int height)
+{
+    editor.setSize (width, height);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+}
+
+bool savePng (const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+}
+
+// A drawn editor is mostly black with a lit menu bar: light text and icons,
+// anti-aliased into many shades, in the top strip and the tooltip bar.
+juce::String checkDrawn (const juce::File& file)
+{
+    const auto image = juce::ImageFileFormat::loadFrom (file);
+
+    if (! image.isValid())
+        return "cannot read an image from " + file.getFullPathName();
+
+    if (image.getWidth() < 300 || image.getHeight() < 100)
+        return "image too small: " + juce::String (image.getWidth()) + " x " + juce::String (image.getHeight());
+
+    std::set<juce::uint32> colours;
+    int lit = 0, litInTopStrip = 0;
+    const int topStrip = image.getHeight() * 7 / 100;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto c = image.getPixelAt (x, y);
+            colours.insert (c.getARGB());
+
+            if (c.getBrightness() > 0.25f)
+            {
+                ++lit;
+                litInTopStrip += y < topStrip ? 1 : 0;
+            }
+        }
+
+    if (colours.size() < 16)
+        return "only " + juce::String ((int) colours.size()) + " distinct colours";
+
+    if (litInTopStrip < 100)
+        return "the menu bar is not drawn (" + juce::String (litInTopStrip) + " lit pixels)";
+
+    std::cout << file.getFileName() << ": " << image.getWidth() << " x " << image.getHeight() << ", "
+              << colours.size() << " colours, " << lit << " lit pixels\n";
+    return {};
+}
+
+juce::String writeShots (const juce::File& folder)
+{
+    if (! folder.createDirectory())
+        return "cannot create " + folder.getFullPathName();
+
+    OvkevaAudioProcessor processor;
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    auto* kevaEditor = dynamic_cast<OvkevaAudioProcessorEditor*> (editor.get());
+
+    if (kevaEditor == nullptr)
+        return "the processor made no editor of its own";
+
+    const struct { float scale; const char* name; } shots[] = { { 1.0f, "editor-100.png" }, { 0.5f, "editor-50.png" } };
+
+    for (const auto& shot : shots)
+    {
+        const auto size = OvkevaAudioProcessorEditor::sizeForScale (shot.scale);
+        const auto file = folder.getChildFile (shot.name);
+
+        if (! savePng (renderEditor (*kevaEditor, size.x, size.y), file))
+            return "cannot write " + file.getFullPathName();
+
+        std::cout << "wrote " << file.getFullPathName() << "\n";
+    }
+
+    processor.editorBeingDeleted (editor.get());
+    return {};
+}
+
+//==============================================================================
+// Figures for the README.
+
+// HOME points at a fresh folder while this exists.
+struct ThrowAwayHome
+{
+    ThrowAwayHome()
+    {
+        folder.getFile().createDirectory();
+        previous = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+        setenv ("HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~ThrowAwayHome()
+    {
+        setenv ("HOME", previous.toRawUTF8(), 1);
+        folder.getFile().deleteRecursively();
+    }
+
+    juce::TemporaryFile folder;
+    juce::String previous;
+};
+
+// Counts the paints of the window: it lies over the whole editor and lets
+// the mouse through, so every repaint of any part reaches it.
+struct PaintCounter : public juce::Component
+{
+    PaintCounter() { setInterceptsMouseClicks (false, false); }
+    void paint (juce::Graphics&) override { ++paints; }
+    int paints = 0;
+};
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage (RUSAGE_SELF, &usage);
+    return (double) usage.ru_utime.tv_sec + (double) usage.ru_utime.tv_usec * 1e-6
+         + (double) usage.ru_stime.tv_sec + (double) usage.ru_stime.tv_usec * 1e-6;
+}
+
+size_t heapInUse()
+{
+    malloc_trim (0);
+    return mallinfo2().uordblks;
+}
+
+struct OpenedEditor
+{
+    explicit OpenedEditor (OvkevaAudioProcessor& p) : processor (p)
+    {
+        editor.reset (processor.createEditorIfNeeded());
+        editor->setTopLeftPosition (40, 40);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+    }
+
+    ~OpenedEditor()
+    {
+        processor.editorBeingDeleted (editor.get());
+        editor.reset();
+    }
+
+    OvkevaAudioProcessor& processor;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+
+// The figures, taken in the application's own message loop (which sleeps
+// while nothing is due, as a host's does): phases follow each other on a timer.
+class Measurement : private juce::Timer
+{
+public:
+    explicit Measurement (int cyclesToRun, std::function<void()> whenDone)
+        : cycles (cyclesToRun), requestedCycles (cyclesToRun), done (std::move (whenDone))
+    {
+        if (cycles > 0)
+        {
+            // Open and close only (for a leak checker).
+            phase = Phase::cycles;
+            startTimer (20);
+            return;
+        }
+
+        measureOpenTime();
+        phase = Phase::baseline;
+        startPhase (5000);
+    }
+
+private:
+    enum class Phase { baseline, idle, warmUp, cycles };
+
+    void measureOpenTime()
+    {
+        double best = 1.0e9, sum = 0.0, first = 0.0;
+        constexpr int runs = 10;
+
+        for (int i = 0; i < runs; ++i)
+        {
+            const auto start = juce::Time::getMillisecondCounterHiRes();
+            OpenedEditor timed (processor);
+            auto image = timed.editor->createComponentSnapshot (timed.editor->getLocalBounds());
+            const auto ms = juce::Time::getMillisecondCounterHiRes() - start;
+            first = i == 0 ? ms : first;
+            best = juce::jmin (best, ms);
+            sum += ms;
+        }
+
+        std::cout << "open time (construction, layout and one full paint): first " << juce::String (first, 1)
+                  << " ms, best " << juce::String (best, 1) << " ms, mean of " << runs << " "
+                  << juce::String (sum / runs, 1) << " ms\n";
+    }
+
+    void startPhase (int durationMs)
+    {
+        cpuAtStart = cpuSeconds();
+        wallAtStart = juce::Time::getMillisecondCounterHiRes();
+        startTimer (durationMs);
+    }
+
+    double cpuShare() const
+    {
+        const auto wall = (juce::Time::getMillisecondCounterHiRes() - wallAtStart) * 0.001;
+        return 100.0 * (cpuSeconds() - cpuAtStart) / wall;
+    }
+
+    void timerCallback() override
+    {
+        switch (phase)
+        {
+            case Phase::baseline:
+                baselineShare = cpuShare();
+                opened = std::make_unique<OpenedEditor> (processor);
+                opened->editor->addAndMakeVisible (counter);
+                counter.setBounds (opened->editor->getLocalBounds());
+                phase = Phase::idle;
+                stopTimer();
+                juce::Timer::callAfterDelay (1500, [this] { counter.paints = 0; startPhase (10000); });
+                break;
+
+            case Phase::idle:
+                std::cout << "idle editor, transport stopped: " << counter.paints << " repaints in 10 s; "
+                          << juce::String (cpuShare(), 3) << " % of a core with the editor, "
+                          << juce::String (baselineShare, 3) << " % without it\n";
+                opened->editor->removeChildComponent (&counter);
+                opened.reset();
+                phase = Phase::warmUp;
+                cycles = 10;
+                startTimer (20);
+                break;
+
+            case Phase::warmUp:
+            case Phase::cycles:
+                if (opened != nullptr)
+                {
+                    opened.reset();
+
+                    if (--cycles > 0)
+                        break;
+
+                    stopTimer();
+
+                    if (phase == Phase::warmUp)
+                    {
+                        juce::Timer::callAfterDelay (200, [this]
+                        {
+                            heapBefore = heapInUse();
+                            phase = Phase::cycles;
+                            cycles = 100;
+                            measuringCycles = true;
+                            startTimer (20);
+                        });
+                        break;
+                    }
+
+                    juce::Timer::callAfterDelay (200, [this]
+                    {
+                        if (! measuringCycles)
+                            std::cout << "opened and closed the editor " << requestedCycles << " times\n";
+
+                        if (measuringCycles)
+                        {
+                            const auto after = heapInUse();
+                            std::cout << "100 open/close cycles: heap in use " << (long long) heapBefore << " -> "
+                                      << (long long) after << " bytes\n";
+                        }
+
+                        done();
+                    });
+                    break;
+                }
+
+                opened = std::make_unique<OpenedEditor> (processor);
+                break;
+        }
+    }
+
+    OvkevaAudioProcessor processor;
+    std::unique_ptr<OpenedEditor> opened;
+    PaintCounter counter;
+    Phase phase = Phase::baseline;
+    int cycles = 0, requestedCycles = 0;
+    bool measuringCycles = false;
+    double cpuAtStart = 0.0, wallAtStart = 0.0, baselineShare = 0.0;
+    size_t heapBefore = 0;
+    std::function<void()> done;
+};
+} // namespace
+
+class EditorShotApplication : public juce::JUCEApplication
+{
+public:
+    const juce::String getApplicationName() override       { return "ovkeva_editor_shot"; }
+    const juce::String getApplicationVersion() override    { return "1.2.1"; }
+    bool moreThanOneInstanceAllowed() override             { return true; }
+
+    void initialise (const juce::String&) override
+    {
+        const auto args = getCommandLineParameterArray();
+        const auto here = juce::File::getCurrentWorkingDirectory();
+        juce::String error;
+
+        if (args.size() == 2 && args[0] == "--check")
+        {
+            error = checkDrawn (here.getChildFile (args[1]));
+        }
+        else if ((args.size() == 1 && args[0] == "--measure") || (args.size() == 2 && args[0] == "--cycles"))
+        {
+            // Runs in the message loop; quits when done.
+            home = std::make_unique<ThrowAwayHome>();
+            measurement = std::make_unique<Measurement> (args.size() == 2 ? juce::jmax (1, args[1].getIntValue()) : 0,
+                                                         [this] { juce::MessageManager::callAsync ([this] { quit(); }); });
+            return;
+        }
+        else if (args.size() == 1 && ! args[0].startsWith ("-"))
+            error = withThrowAwayHome ([&] { return writeShots (here.getChildFile (args[0])); });
+        else
+            error = "usage: ovkeva_editor_shot <out-folder> | --check <in.png> | --measure | --cycles <n>";
+
+        if (error.isNotEmpty())
+        {
+            std::cerr << error << "\n";
+            setApplicationReturnValue (1);
+        }
+
+        quit();
+    }
+
+    void shutdown() override
+    {
+        measurement.reset();
+        home.reset();
+    }
+
+private:
+    template <typename Function>
+    static juce::String withThrowAwayHome (Function&& run)
+    {
+        const ThrowAwayHome home;
+        return run();
+    }
+
+    std::unique_ptr<ThrowAwayHome> home;
+    std::unique_ptr<Measurement> measurement;
+};
+
+START_JUCE_APPLICATION (EditorShotApplication)
