@@ -22,11 +22,7 @@ protected:
         if (IsSkipped())
             return;
 
-        auto& editor = rig.openEditor();
-        editor.setTopLeftPosition (20, 20);
-        editor.addToDesktop (0);
-        editor.setVisible (true);
-        runMessageLoop (100);
+        showOnDesktop (rig.openEditor(), { 20, 20 });
     }
 
     static int modalCount()    { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }

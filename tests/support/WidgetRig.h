@@ -54,7 +54,7 @@ namespace ovtest
     /** Puts the editor on the desktop at the position as its own window and
         makes the process the active application, as a window manager would
         when the user clicks into it (menus and call-outs close otherwise). */
-    inline void showOnDesktop (FakeEditor& editor, juce::Point<int> position = {})
+    inline void showOnDesktop (juce::Component& editor, juce::Point<int> position = {})
     {
         editor.addToDesktop (juce::ComponentPeer::windowHasDropShadow);
         editor.setTopLeftPosition (position);
