@@ -57,45 +57,6 @@ namespace
         }
     };
 
-    // Counts the writes that reach a parameter.
-    struct WriteCounter : public juce::AudioProcessorValueTreeState::Listener
-    {
-        WriteCounter (juce::AudioProcessorValueTreeState& s, const juce::String& id) : state (s), paramID (id)
-        {
-            state.addParameterListener (paramID, this);
-        }
-
-        ~WriteCounter() override { state.removeParameterListener (paramID, this); }
-
-        void parameterChanged (const juce::String&, float newValue) override
-        {
-            ++count;
-            last = newValue;
-        }
-
-        juce::AudioProcessorValueTreeState& state;
-        juce::String paramID;
-        int count = 0;
-        float last = -1.0f;
-    };
-
-    int litButton (const OvRadioButtonGroupBase& group)
-    {
-        int lit = -1;
-
-        for (int i = 0; i < group.getNumButtons(); ++i)
-            if (group.getButton (i).getToggleState())
-                lit = lit < 0 ? i : -2;     // -2: more than one
-
-        return lit;
-    }
-
-    void setFromHost (OvkevaAudioProcessor& p, const juce::String& id, float plain)
-    {
-        auto* param = p.getParamState().getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (plain));
-    }
-
     struct RadioGroup : public ::testing::Test
     {
         OvkevaAudioProcessor& processor() { return editor.processor; }

@@ -160,4 +160,46 @@ namespace ovtest
         c.mouseUp (mouseEvent (c, centre, rightButton));
         button.held = false;
     }
+    /** Counts the writes that reach a parameter. */
+    struct WriteCounter : public juce::AudioProcessorValueTreeState::Listener
+    {
+        WriteCounter (juce::AudioProcessorValueTreeState& s, const juce::String& id) : state (s), paramID (id)
+        {
+            state.addParameterListener (paramID, this);
+        }
+
+        ~WriteCounter() override { state.removeParameterListener (paramID, this); }
+
+        void parameterChanged (const juce::String&, float newValue) override
+        {
+            ++count;
+            last = newValue;
+        }
+
+        juce::AudioProcessorValueTreeState& state;
+        juce::String paramID;
+        int count = 0;
+        float last = -1.0f;
+    };
+
+    /** A parameter set as the host sets it, by its plain value. */
+    inline void setFromHost (OvkevaAudioProcessor& p, const juce::String& id, float plain)
+    {
+        auto* param = p.getParamState().getParameter (id);
+        param->setValueNotifyingHost (param->convertTo0to1 (plain));
+    }
+
+    /** The index of the one lit button of a group of buttons, -1 when none
+        is lit, -2 when several are. */
+    template <typename Group>
+    int litButton (const Group& group)
+    {
+        int lit = -1;
+
+        for (int i = 0; i < group.getNumButtons(); ++i)
+            if (group.getButton (i).getToggleState())
+                lit = lit < 0 ? i : -2;
+
+        return lit;
+    }
 }

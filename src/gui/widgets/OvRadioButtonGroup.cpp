@@ -157,11 +157,18 @@ void OvRadioButtonGroupBase::layoutRow (int numSlots, int heightLoss)
     if (numSlots < 1)
         return;
 
-    const int w = getWidth() - 2;
-    const int slot = juce::jmax (0, (int) ((float) w / (float) numSlots));
-    const int x = 1 + (int) ((float) (w - numSlots * slot) * 0.5f);
-    const int h = juce::jmax (0, getHeight() - 2 - heightLoss);
-
     for (int i = 0; i < getNumButtons(); ++i)
-        getButton (i).setBounds (x + i * slot, 1, slot, h);
+        getButton (i).setBounds (slotBounds (getWidth(), getHeight(), numSlots, i, heightLoss));
+}
+
+juce::Rectangle<int> OvRadioButtonGroupBase::slotBounds (int width, int height, int numSlots, int slot, int heightLoss)
+{
+    if (numSlots < 1)
+        return {};
+
+    const int w = width - 2;
+    const int slotWidth = juce::jmax (0, (int) ((float) w / (float) numSlots));
+    const int x = 1 + (int) ((float) (w - numSlots * slotWidth) * 0.5f);
+
+    return { x + slot * slotWidth, 1, slotWidth, juce::jmax (0, height - 2 - heightLoss) };
 }

@@ -67,6 +67,10 @@ public:
     static void setButtonColours (juce::Button&, juce::Colour on, juce::Colour off,
                                   juce::Colour textOff, juce::Colour textOn);
 
+    /** Slot `slot` of a row of `numSlots` equal slots across a component of
+        the given size, centred, from y = 1, height H - 2 - heightLoss. */
+    static juce::Rectangle<int> slotBounds (int width, int height, int numSlots, int slot, int heightLoss = 0);
+
     static const juce::Identifier indexProperty;
     static constexpr int radioGroupId = 1000;
     static constexpr int resyncTimer = 0;
