@@ -1,0 +1,62 @@
+#pragma once
+
+// Records the areas that repaint() marks dirty below a top-level component,
+// as its window would receive them, without a window: a recorder stands in
+// for the top component's cached image, which every repaint below reaches.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+namespace ovtest
+{
+    class RepaintRecorder
+    {
+    public:
+        explicit RepaintRecorder (juce::Component& topLevel) : top (topLevel)
+        {
+            top.setCachedComponentImage (new Recorder (*this));
+        }
+
+        ~RepaintRecorder() { top.setCachedComponentImage (nullptr); }
+
+        void clear() { areas.clear(); }
+
+        /** True when every recorded area lies inside one of the given
+            rectangles (in the top component's coordinates). */
+        bool allWithin (const std::vector<juce::Rectangle<int>>& allowed) const
+        {
+            for (auto& area : areas)
+            {
+                bool inside = false;
+
+                for (auto& r : allowed)
+                    inside = inside || r.contains (area);
+
+                if (! inside)
+                    return false;
+            }
+
+            return true;
+        }
+
+        std::vector<juce::Rectangle<int>> areas;
+
+    private:
+        struct Recorder : public juce::CachedComponentImage
+        {
+            explicit Recorder (RepaintRecorder& o) : owner (o) {}
+
+            void paint (juce::Graphics&) override {}
+            bool invalidateAll() override                            { owner.areas.push_back (owner.top.getLocalBounds()); return false; }
+            bool invalidate (const juce::Rectangle<int>& area) override { owner.areas.push_back (area); return false; }
+            void releaseResources() override {}
+
+            RepaintRecorder& owner;
+        };
+
+        juce::Component& top;
+
+        JUCE_DECLARE_NON_COPYABLE (RepaintRecorder)
+    };
+}
