@@ -3,6 +3,8 @@
 // Records the areas that repaint() marks dirty below a top-level component,
 // as its window would receive them, without a window: a recorder stands in
 // for the top component's cached image, which every repaint below reaches.
+// The top component is made visible, as a shown window is (repaints of an
+// invisible one go nowhere).
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,7 +17,9 @@ namespace ovtest
     public:
         explicit RepaintRecorder (juce::Component& topLevel) : top (topLevel)
         {
+            top.setVisible (true);
             top.setCachedComponentImage (new Recorder (*this));
+            areas.clear();      // installing the recorder repaints the whole component
         }
 
         ~RepaintRecorder() { top.setCachedComponentImage (nullptr); }
