@@ -1,5 +1,8 @@
 #include "gui/OvGuiBase.h"
 
+#include "gui/OvKeva_EditorInterface.h"
+#include "gui/windows/OvOverWritePresetWndw.h"
+
 OvKeva_GuiBase::OvKeva_GuiBase() = default;
 
 // The shared strings go first, then the palette (members in reverse order);
@@ -55,6 +58,27 @@ juce::String OvKeva_GuiBase::getPitchDisp (double value) const
 int OvKeva_GuiBase::getScaledPitch (int note) noexcept
 {
     return juce::jlimit (0, 127, note);
+}
+
+void OvKeva_GuiBase::openOverWritePresetWndw (juce::Component&)
+{
+    const juce::Colour accent (0xffd35c37);
+    const juce::Colour light (0xffdddddd);
+    auto window = std::make_unique<OvOverWritePresetWndw> (*this, "Overwrite existing file?",
+        OvOverWritePresetWndw::Colours { accent, light, accent.darker (0.5f), accent.brighter (0.3f), light, light });
+
+    auto* editor = OvKeva_EditorInterface::find (*this);
+
+    if (editor == nullptr)
+        return;
+
+    const auto width = (float) editor->getEditorWidth();
+    window->setSize ((int) (0.19f * width), (int) (0.1f * width));
+
+    auto& box = juce::CallOutBox::launchAsynchronously (std::move (window), getScreenBounds(), nullptr);
+    box.setColour (juce::BubbleComponent::backgroundColourId, accent);
+    box.setColour (juce::BubbleComponent::outlineColourId, light);
+    box.setAlwaysOnTop (true);
 }
 
 void OvKeva_GuiBase::openPresetFolderNotFoundWndw (juce::Component&) {}

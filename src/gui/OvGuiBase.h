@@ -73,6 +73,13 @@ public:
     /** The note number clamped to 0..127. */
     static int getScaledPitch (int note) noexcept;
 
+    /** Asks "Overwrite existing file?" in a call-out on the desktop pointing
+        at this panel, sized 0.19 x 0.1 of the editor's width; the answer, 0
+        ("Overwrite") or 1 ("Save as new"), comes back to
+        calloutBoxButtonIsClicked. Outside an editor nothing is shown. The
+        argument is not used. */
+    void openOverWritePresetWndw (juce::Component& component);
+
     /** Does nothing. */
     void openPresetFolderNotFoundWndw (juce::Component& component);
 

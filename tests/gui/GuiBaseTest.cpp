@@ -118,3 +118,16 @@ TEST (GuiBase, PanelKnobAndVelocityDrag)
 
     knob.setLookAndFeel (nullptr);
 }
+
+TEST (GuiBase, OverwriteQuestionOutsideAnEditorShowsNothing)
+{
+    OvKeva_GuiBase panel;
+    panel.setSize (100, 40);
+    const int desktopComponents = juce::Desktop::getInstance().getNumComponents();
+
+    panel.openOverWritePresetWndw (panel);
+
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), desktopComponents);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_EQ (panel.getNumChildComponents(), 0);
+}

@@ -6,6 +6,7 @@
 #include "gui/widgets/OvComboBox.h"
 #include "gui/widgets/OvRndRstButton.h"
 #include "gui/windows/OvMidiLearnWndw3.h"
+#include "gui/windows/OvOverWritePresetWndw.h"
 #include "support/WidgetRig.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +172,53 @@ TEST_F (WidgetsOnDisplay, KnobCallOutTakesATypedValue)
 
     EXPECT_DOUBLE_EQ (knob.getValue(), 0.25);
     EXPECT_EQ (findChild<juce::CallOutBox> (*editor), nullptr);
+}
+
+TEST_F (WidgetsOnDisplay, OverwriteQuestionOnTheDesktopAnswersThePanel)
+{
+    struct Panel : OvKeva_GuiBase
+    {
+        void calloutBoxButtonIsClicked (int id) override { answers.push_back (id); }
+        std::vector<int> answers;
+    } panel;
+
+    editor->place (panel, { 300, 200, 200, 60 });
+
+    auto desktopCallOut = []
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                return box;
+
+        return static_cast<juce::CallOutBox*> (nullptr);
+    };
+
+    for (auto [button, answer] : { std::pair { 0, 0 }, { 1, 1 } })
+    {
+        panel.openOverWritePresetWndw (panel);
+        runMessageLoop (30);
+
+        auto* box = desktopCallOut();
+        ASSERT_NE (box, nullptr);
+        auto* window = findChild<OvOverWritePresetWndw> (*box);
+        ASSERT_NE (window, nullptr);
+        EXPECT_EQ (window->getMessage(), "Overwrite existing file?");
+        EXPECT_EQ (window->getWidth(), 239);
+        EXPECT_EQ (window->getHeight(), 126);
+        EXPECT_TRUE (box->isAlwaysOnTop());
+        EXPECT_EQ (box->findColour (juce::BubbleComponent::backgroundColourId), juce::Colour (0xffd35c37));
+        EXPECT_EQ (box->findColour (juce::BubbleComponent::outlineColourId), juce::Colour (0xffdddddd));
+        EXPECT_EQ (window->getSaveAsNewButton().findColour (juce::TextButton::buttonColourId),
+                   juce::Colour (0xffd35c37).darker (0.5f));
+
+        // The box points at the panel on the screen.
+        EXPECT_TRUE (box->getScreenBounds().expanded (2).intersects (panel.getScreenBounds()));
+
+        (button == 0 ? window->getOverwriteButton() : window->getSaveAsNewButton()).triggerClick();
+        runMessageLoop (50);
+        EXPECT_EQ (panel.answers.back(), answer);
+        EXPECT_EQ (desktopCallOut(), nullptr);
+    }
 }
