@@ -10,34 +10,6 @@
 
 using namespace ovtest;
 
-namespace
-{
-struct State
-{
-    const char* name;
-    bool toggled, enabled, hover, down;
-};
-
-const State idle { "idle", false, true, false, false };
-const State hovered { "hover", false, true, true, false };
-const State pressed { "pressed", false, true, false, true };
-const State toggled { "toggled", true, true, false, false };
-const State disabled { "disabled", false, false, false, false };
-const State toggledDisabled { "toggled, disabled", true, false, false, false };
-
-juce::Image paintIn (juce::LookAndFeel& look, juce::TextButton& b, const State& s)
-{
-    b.setToggleState (s.toggled, juce::dontSendNotification);
-    b.setEnabled (s.enabled);
-    return paintButton (look, b, s.hover, s.down);
-}
-
-int inkCount (const juce::Image& image, juce::Colour ink, std::vector<juce::Colour> others)
-{
-    return countPixels (image, inkOf (ink, std::move (others)));
-}
-} // namespace
-
 //==============================================================================
 TEST (DirButtonLook, BodyAndTextFollowTheState)
 {

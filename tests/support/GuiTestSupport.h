@@ -150,6 +150,29 @@ inline juce::Image paintButton (juce::LookAndFeel& look, juce::TextButton& b, bo
     });
 }
 
+/** The states a test paints a button in: toggle state, enablement, and the
+    hover and pressed flags the framework would pass. */
+struct State
+{
+    const char* name;
+    bool toggled, enabled, hover, down;
+};
+
+inline const State idle { "idle", false, true, false, false };
+inline const State hovered { "hover", false, true, true, false };
+inline const State pressed { "pressed", false, true, false, true };
+inline const State toggled { "toggled", true, true, false, false };
+inline const State disabled { "disabled", false, false, false, false };
+inline const State toggledDisabled { "toggled, disabled", true, false, false, false };
+
+/** The button put into the state and painted by the look. */
+inline juce::Image paintIn (juce::LookAndFeel& look, juce::TextButton& b, const State& s)
+{
+    b.setToggleState (s.toggled, juce::dontSendNotification);
+    b.setEnabled (s.enabled);
+    return paintButton (look, b, s.hover, s.down);
+}
+
 /** A pixel counts as ink when it is nearer to the ink colour than to any of
     the other colours in the picture (anti-aliased edges go to the closest);
     the ink colour itself may be among the others. */
@@ -172,6 +195,12 @@ inline std::function<bool (juce::Colour)> inkOf (juce::Colour ink, std::vector<j
 
         return true;
     };
+}
+
+/** How many pixels are ink of the colour among the others (see inkOf). */
+inline int inkCount (const juce::Image& image, juce::Colour ink, std::vector<juce::Colour> others)
+{
+    return countPixels (image, inkOf (ink, std::move (others)));
 }
 
 /** The smallest rectangle holding every pixel that matches; empty if none does. */

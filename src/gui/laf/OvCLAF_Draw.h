@@ -12,6 +12,7 @@ namespace OvDraw
     constexpr const char* opaqueBlack = "0xff000000";
     constexpr const char* transparentBlack = "0x00000000";
     constexpr const char* transparentWhite = "0x00ffffff";
+    constexpr const char* transparentGrey = "0x00202020";
 
     /** A text button's four colours (buttonColourId, buttonOnColourId,
         textColourOffId, textColourOnId) as the button finds them. */

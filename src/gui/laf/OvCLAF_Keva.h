@@ -2,6 +2,7 @@
 
 #include "dsp/Scurve.h"
 #include "gui/OvMorla_SharedData.h"
+#include "gui/laf/LfoWavePath.h"
 #include "gui/laf/OvCLAF_Base.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -490,14 +491,23 @@ public:
 };
 
 //==============================================================================
-// Mode buttons
+// Mode buttons: icon buttons of the sequencer modes, LFO options and waveforms, previous/next
 
 class OvCLAF_WaveformButton : public OvCLAF_Base
 {
 public:
-    OvCLAF_WaveformButton() = default;
+    OvCLAF_WaveformButton();
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
+    /** The button texts that pick the waveform icons, in the icons' order; any other text draws icon 0. */
+    const juce::StringArray& getWaveformNames() const noexcept    { return waveformNames; }
 
 private:
+    juce::SharedResourcePointer<LfoWavePath> wavePaths;
     float strokeWidth = 1.0f;           // written by the background drawing, read by the text drawing
     juce::StringArray waveformNames;    // position i names waveform path i
 
@@ -509,6 +519,10 @@ class OvCLAF_TrkFocusButton : public OvCLAF_Base
 public:
     OvCLAF_TrkFocusButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_TrkFocusButton)
 };
 
@@ -516,6 +530,10 @@ class OvCLAF_EditModeButton : public OvCLAF_Base
 {
 public:
     OvCLAF_EditModeButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_EditModeButton)
 };
@@ -525,6 +543,11 @@ class OvCLAF_ReButton : public OvCLAF_Base
 public:
     OvCLAF_ReButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ReButton)
 };
 
@@ -532,6 +555,11 @@ class OvCLAF_LfoButton : public OvCLAF_Base
 {
 public:
     OvCLAF_LfoButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_LfoButton)
 };
@@ -541,6 +569,10 @@ class OvCLAF_SyncSvgButton : public OvCLAF_Base
 public:
     OvCLAF_SyncSvgButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SyncSvgButton)
 };
 
@@ -548,6 +580,10 @@ class OvCLAF_SvgButton : public OvCLAF_Base
 {
 public:
     OvCLAF_SvgButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SvgButton)
 };
@@ -557,6 +593,10 @@ class OvCLAF_StepModeStepEditButton : public OvCLAF_Base
 public:
     OvCLAF_StepModeStepEditButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepModeStepEditButton)
 };
 
@@ -564,6 +604,10 @@ class OvCLAF_EuclidTrkOrderButton : public OvCLAF_Base
 {
 public:
     OvCLAF_EuclidTrkOrderButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_EuclidTrkOrderButton)
 };
@@ -573,6 +617,10 @@ class OvCLAF_ChordModeButton : public OvCLAF_Base
 public:
     OvCLAF_ChordModeButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ChordModeButton)
 };
 
@@ -580,6 +628,10 @@ class OvCLAF_StepModeButton : public OvCLAF_Base
 {
 public:
     OvCLAF_StepModeButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepModeButton)
 };
@@ -592,6 +644,11 @@ class OvCLAF_PitchRelativeButton : public OvCLAF_Base
 public:
     OvCLAF_PitchRelativeButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PitchRelativeButton)
 };
 
@@ -599,6 +656,11 @@ class OvCLAF_PitchRelativeButton2 : public OvCLAF_Base
 {
 public:
     OvCLAF_PitchRelativeButton2() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_PitchRelativeButton2)
 };
@@ -608,6 +670,11 @@ class OvCLAF_ScaleModeButton : public OvCLAF_Base
 public:
     OvCLAF_ScaleModeButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ScaleModeButton)
 };
 
@@ -615,6 +682,11 @@ class OvCLAF_StepModeOnOffButton : public OvCLAF_Base
 {
 public:
     OvCLAF_StepModeOnOffButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_StepModeOnOffButton)
 };
@@ -624,6 +696,11 @@ class OvCLAF_SpdSyncButton : public OvCLAF_Base
 public:
     OvCLAF_SpdSyncButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SpdSyncButton)
 };
 
@@ -631,6 +708,11 @@ class OvCLAF_FoldButton : public OvCLAF_Base
 {
 public:
     OvCLAF_FoldButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&,
+                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FoldButton)
 };
@@ -640,6 +722,10 @@ class OvCLAF_SlideButton : public OvCLAF_Base
 public:
     OvCLAF_SlideButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_SlideButton)
 };
 
@@ -648,6 +734,10 @@ class OvCLAF_RecButton : public OvCLAF_Base
 public:
     OvCLAF_RecButton() = default;
 
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_RecButton)
 };
 
@@ -655,6 +745,10 @@ class OvCLAF_MacroButton : public OvCLAF_Base
 {
 public:
     OvCLAF_MacroButton() = default;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}     // the background draws it all
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MacroButton)
 };
@@ -667,6 +761,9 @@ class OvCLAF_MSlider : public OvCLAF_Base
 public:
     OvCLAF_MSlider() = default;
 
+    void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                           float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MSlider)
 };
 
@@ -674,6 +771,9 @@ class OvCLAF_MSlider2 : public OvCLAF_Base
 {
 public:
     OvCLAF_MSlider2() = default;
+
+    void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                           float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_MSlider2)
 };
@@ -686,6 +786,9 @@ class OvCLAF_NumbBox : public OvCLAF_Base
 public:
     OvCLAF_NumbBox() = default;
 
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_NumbBox)
 };
 
@@ -694,6 +797,9 @@ class OvCLAF_NumbBoxSliderNoLabel : public OvCLAF_Base
 public:
     OvCLAF_NumbBoxSliderNoLabel() = default;
 
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_NumbBoxSliderNoLabel)
 };
 
@@ -701,6 +807,8 @@ class OvCLAF_ResizeCorner : public OvCLAF_Base
 {
 public:
     OvCLAF_ResizeCorner() = default;
+
+    void drawCornerResizer (juce::Graphics&, int w, int h, bool isMouseOver, bool isMouseDragging) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ResizeCorner)
 };
@@ -713,7 +821,11 @@ class OvCLAF_FlatKnob : public OvCLAF_Base
 public:
     OvCLAF_FlatKnob() = default;
 
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
 private:
+    // Scratch paths rebuilt at every paint: track, value arc, body, pointer, centre marker.
     juce::Path knobPaths[5];
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_FlatKnob)
@@ -724,6 +836,9 @@ class OvCLAF_ModKnob : public OvCLAF_Base
 public:
     OvCLAF_ModKnob() = default;
 
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvCLAF_ModKnob)
 };
 
@@ -731,6 +846,9 @@ class OvCLAF_SeqCtrlKnob : public OvCLAF_Base
 {
 public:
     OvCLAF_SeqCtrlKnob();
+
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
 
     double getArcStart() const noexcept                  { return arcStart; }
     double getArcEnd() const noexcept                    { return arcEnd; }

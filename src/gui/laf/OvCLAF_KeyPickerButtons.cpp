@@ -14,7 +14,7 @@ void OvCLAF_CloseButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
 {
     const auto c = OvDraw::buttonColours (b);
     g.fillAll (c.button);
-    g.fillAll (OvStyle::getColour (b, Keys::bglayercolor, "0x00202020"));
+    g.fillAll (OvStyle::getColour (b, Keys::bglayercolor, OvDraw::transparentGrey));
 
     const bool active = isDown || b.getToggleState();
     juce::Colour colour;
@@ -51,7 +51,7 @@ void OvCLAF_PowerButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
 {
     const auto c = OvDraw::buttonColours (b);
     g.fillAll (c.button);
-    g.fillAll (OvStyle::getColour (b, Keys::bglayercolor, "0x00202020"));
+    g.fillAll (OvStyle::getColour (b, Keys::bglayercolor, OvDraw::transparentGrey));
 
     if (isHighlighted)
     {
