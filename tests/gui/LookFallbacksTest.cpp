@@ -1,4 +1,4 @@
-// Every button, label, combo-box and menu look, painted at degenerate sizes
+// Every button, label, combo-box, menu, slider and knob look, painted at degenerate sizes
 // and with properties that are missing, not numbers, negative or far out of
 // range: each falls back as the styling protocol says and never fails.
 
@@ -19,12 +19,15 @@ juce::LookAndFeel& shared (std::vector<std::shared_ptr<void>>& holders)
     return holder->get();
 }
 
-// Each property a look of this kind may read, set to the same odd value.
+// Each property a look may read, set to the same odd value.
 void setAll (juce::Component& c, const juce::var& value)
 {
     for (auto key : { "bgcolor", "bglayercolor", "outlinecolor", "svgoncolor", "fontsize", "fontface", "reducefactor",
                       "corner", "corner_l", "corner_r", "corner_t", "corner_b", "arrowsize", "arrowflag", "ssp",
-                      "svgflag", "dispnote" })
+                      "svgflag", "dispnote", "svgname", "scale", "unenableboxcolor", "fontsize2", "isactive", "pol",
+                      "stepnumb", "barflag", "bipolar", "maxval", "dispbi", "outlinew", "centerFlag", "valDispFlag",
+                      "textyfactor", "indicator", "polindex", "disptext", "Mod1", "Mod2", "polindex1", "polindex2",
+                      "mod1trkcolor", "mod2trkcolor" })
         c.getProperties().set (key, value);
 }
 
@@ -47,6 +50,16 @@ TEST (LookFallbacks, ButtonsSurviveOddPropertiesAndSizes)
         &shared<OvCLAF_UpperTrkSelButton> (holders), &shared<OvCLAF_BlkPageButton> (holders),
         &shared<OvCLAF_GridButton> (holders), &shared<OvCLAF_CloseButton> (holders),
         &shared<OvCLAF_PowerButton> (holders), &shared<OvCLAF_ScaleKeyButton> (holders),
+        &shared<OvCLAF_WaveformButton> (holders), &shared<OvCLAF_TrkFocusButton> (holders),
+        &shared<OvCLAF_EditModeButton> (holders), &shared<OvCLAF_ReButton> (holders),
+        &shared<OvCLAF_LfoButton> (holders), &shared<OvCLAF_SyncSvgButton> (holders),
+        &shared<OvCLAF_SvgButton> (holders), &shared<OvCLAF_StepModeStepEditButton> (holders),
+        &shared<OvCLAF_EuclidTrkOrderButton> (holders), &shared<OvCLAF_ChordModeButton> (holders),
+        &shared<OvCLAF_StepModeButton> (holders), &shared<OvCLAF_PitchRelativeButton> (holders),
+        &shared<OvCLAF_PitchRelativeButton2> (holders), &shared<OvCLAF_ScaleModeButton> (holders),
+        &shared<OvCLAF_StepModeOnOffButton> (holders), &shared<OvCLAF_SpdSyncButton> (holders),
+        &shared<OvCLAF_FoldButton> (holders), &shared<OvCLAF_SlideButton> (holders),
+        &shared<OvCLAF_RecButton> (holders), &shared<OvCLAF_MacroButton> (holders),
     };
 
     for (auto* look : looks)
@@ -138,6 +151,55 @@ TEST (LookFallbacks, LabelsBoxesAndMenuRowsSurviveOddPropertiesAndSizes)
             });
         }
     }
+}
+
+TEST (LookFallbacks, SlidersAndKnobsSurviveOddPropertiesSizesAndValues)
+{
+    ScopedBaseLook base;
+    std::vector<std::shared_ptr<void>> holders;
+
+    const std::vector<std::pair<juce::LookAndFeel*, juce::Slider::SliderStyle>> looks {
+        { &shared<OvCLAF_MSlider> (holders), juce::Slider::LinearBarVertical },
+        { &shared<OvCLAF_MSlider2> (holders), juce::Slider::LinearBarVertical },
+        { &shared<OvCLAF_NumbBox> (holders), juce::Slider::RotaryHorizontalVerticalDrag },
+        { &shared<OvCLAF_NumbBoxSliderNoLabel> (holders), juce::Slider::RotaryHorizontalVerticalDrag },
+        { &shared<OvCLAF_FlatKnob> (holders), juce::Slider::RotaryHorizontalVerticalDrag },
+        { &shared<OvCLAF_ModKnob> (holders), juce::Slider::RotaryHorizontalVerticalDrag },
+        { &shared<OvCLAF_SeqCtrlKnob> (holders), juce::Slider::RotaryHorizontalVerticalDrag },
+    };
+
+    for (auto& [look, style] : looks)
+    {
+        for (auto& value : oddValues)
+        {
+            for (auto size : oddSizes)
+            {
+                juce::Slider s ("Reset");
+                s.setSliderStyle (style);
+                s.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+                s.setLookAndFeel (look);
+                s.setRange (-1.0e6, 1.0e6);
+                setAll (s, value);
+                s.setSize (size.getWidth(), size.getHeight());
+
+                for (double v : { -1.0e6, 0.0, 0.5, 1.0e6 })
+                {
+                    s.setValue (v, juce::dontSendNotification);
+                    EXPECT_TRUE (paintImage (size.getWidth() + 1, size.getHeight() + 1,
+                                             [&s] (juce::Graphics& g) { s.paintEntireComponent (g, true); }).isValid());
+                }
+
+                s.setLookAndFeel (nullptr);
+            }
+        }
+    }
+
+    // The resize corner at the odd sizes.
+    auto& corner = shared<OvCLAF_ResizeCorner> (holders);
+
+    for (auto size : oddSizes)
+        paintImage (size.getWidth() + 1, size.getHeight() + 1,
+                    [&] (juce::Graphics& g) { corner.drawCornerResizer (g, size.getWidth(), size.getHeight(), true, true); });
 }
 
 // What a property that is absent or no number reads as: its default when

@@ -32,6 +32,10 @@ TEST (StylingProtocol, NumbersAndIntegersParseTheirLeadingValue)
     EXPECT_DOUBLE_EQ (OvStyle::parseNumber ("abc"), 0.0);
     EXPECT_DOUBLE_EQ (OvStyle::parseNumber (""), 0.0);
 
+    // Not finite is no number either: a look would draw with it otherwise.
+    for (auto text : { "nan", "NaN", "inf", "-inf", "1e400", "-1e400" })
+        EXPECT_DOUBLE_EQ (OvStyle::parseNumber (text), 0.0) << text;
+
     EXPECT_EQ (OvStyle::parseInt ("3"), 3);
     EXPECT_EQ (OvStyle::parseInt (" 8 "), 8);
     EXPECT_EQ (OvStyle::parseInt ("3.7"), 3);

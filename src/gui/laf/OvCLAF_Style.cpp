@@ -1,5 +1,7 @@
 #include "gui/laf/OvCLAF_Style.h"
 
+#include <cmath>
+
 namespace OvStyle
 {
 juce::Identifier Keys::modTrackColour (int n)
@@ -20,7 +22,10 @@ juce::Colour parseColour (const juce::String& text)
 
 double parseNumber (const juce::String& text)
 {
-    return text.getDoubleValue();
+    // The framework's reader also takes "nan" and "inf" (and gives infinity for
+    // numbers out of range); none of them is a number a look can draw with.
+    const auto value = text.getDoubleValue();
+    return std::isfinite (value) ? value : 0.0;
 }
 
 int parseInt (const juce::String& text)

@@ -89,7 +89,8 @@ namespace OvStyle
         than eight digits leave the alpha at 0. */
     juce::Colour parseColour (const juce::String& text);
 
-    /** The leading number of the text (leading spaces allowed), 0 if none. */
+    /** The leading number of the text (leading spaces allowed), 0 if none or
+        if it is not finite ("nan", "inf", 1e400). */
     double parseNumber (const juce::String& text);
 
     /** The leading integer of the text, 0 if none. */
