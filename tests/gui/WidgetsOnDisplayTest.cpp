@@ -34,16 +34,7 @@ namespace
             runMessageLoop (20);
         }
 
-        // The open menu window: JUCE names it "menu"; with the editor as its
-        // parent component it is one of the editor's children.
-        juce::Component* menuWindow()
-        {
-            for (auto* child : editor->getChildren())
-                if (child->getName() == "menu" && child->isVisible())
-                    return child;
-
-            return nullptr;
-        }
+        juce::Component* menuWindow() { return openMenuWindow (*editor); }
 
         // Moves the highlight down n times from none (onto the n-th enabled
         // item) and triggers it, by keys.

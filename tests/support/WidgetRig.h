@@ -67,6 +67,17 @@ namespace ovtest
         waitFor ([] { return juce::Process::isForegroundProcess(); }, 1000);
     }
 
+    /** The popup menu that JUCE shows with the editor as its parent
+        component: a visible child named "menu", or nullptr. */
+    inline juce::Component* openMenuWindow (juce::Component& editor)
+    {
+        for (auto* child : editor.getChildren())
+            if (child->getName() == "menu" && child->isVisible())
+                return child;
+
+        return nullptr;
+    }
+
     /** The first direct child of the parent that is of the type, or nullptr. */
     template <typename Type>
     Type* findChild (juce::Component& parent)
