@@ -1,5 +1,6 @@
 #include "gui/OvGuiBase.h"
 
+#include "gui/OvGuiSeams.h"
 #include "gui/OvKeva_EditorInterface.h"
 #include "gui/windows/OvOverWritePresetWndw.h"
 
@@ -75,7 +76,7 @@ void OvKeva_GuiBase::openOverWritePresetWndw (juce::Component&)
     const auto width = (float) editor->getEditorWidth();
     window->setSize ((int) (0.19f * width), (int) (0.1f * width));
 
-    auto& box = juce::CallOutBox::launchAsynchronously (std::move (window), getScreenBounds(), nullptr);
+    auto& box = OvGuiSeams::launchCallOut (std::move (window), getScreenBounds(), nullptr);
     box.setColour (juce::BubbleComponent::backgroundColourId, accent);
     box.setColour (juce::BubbleComponent::outlineColourId, light);
     box.setAlwaysOnTop (true);

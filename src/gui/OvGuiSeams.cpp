@@ -14,6 +14,12 @@ namespace
         return presenter;
     }
 
+    OvGuiSeams::CallOutLauncher& callOutLauncher()
+    {
+        static OvGuiSeams::CallOutLauncher launcher;
+        return launcher;
+    }
+
     std::function<juce::PluginHostType::HostType()>& hostTypeProbe()
     {
         static std::function<juce::PluginHostType::HostType()> probe;
@@ -37,6 +43,15 @@ void OvGuiSeams::showPopupMenu (juce::PopupMenu menu, const juce::PopupMenu::Opt
         menu.showMenuAsync (options, std::move (callback));
 }
 
+juce::CallOutBox& OvGuiSeams::launchCallOut (std::unique_ptr<juce::Component> content, juce::Rectangle<int> area,
+                                             juce::Component* parent)
+{
+    if (auto& launcher = callOutLauncher())
+        return launcher (std::move (content), area, parent);
+
+    return juce::CallOutBox::launchAsynchronously (std::move (content), area, parent);
+}
+
 juce::PluginHostType::HostType OvGuiSeams::getHostType()
 {
     if (auto& probe = hostTypeProbe())
@@ -53,6 +68,11 @@ void OvGuiSeams::setRightButtonProbe (std::function<bool()> probe)
 void OvGuiSeams::setMenuPresenter (MenuPresenter presenter)
 {
     menuPresenter() = std::move (presenter);
+}
+
+void OvGuiSeams::setCallOutLauncher (CallOutLauncher launcher)
+{
+    callOutLauncher() = std::move (launcher);
 }
 
 void OvGuiSeams::setHostTypeProbe (std::function<juce::PluginHostType::HostType()> probe)

@@ -25,7 +25,56 @@ namespace ovtest
         runMessageLoop (20);
     }
 
-    /** The editor as the widgets see it, holding a real processor. */
+    /** While one exists, call-outs are launched in boxes that stay open until
+        they are dismissed. JUCE's own box dismisses itself within 200 ms when
+        the process is not the active application, which a headless test never
+        is: on a loaded machine a test would lose its box midway. Otherwise the
+        box is JUCE's, owning its content and deleting both on dismissal. */
+    class ScopedSteadyCallOuts
+    {
+    public:
+        ScopedSteadyCallOuts()
+        {
+            if (users()++ == 0)
+                OvGuiSeams::setCallOutLauncher ([] (std::unique_ptr<juce::Component> content, juce::Rectangle<int> area,
+                                                    juce::Component* parent) -> juce::CallOutBox&
+                {
+                    return (new SteadyCallOut (std::move (content), area, parent))->callout;
+                });
+        }
+
+        ~ScopedSteadyCallOuts()
+        {
+            if (--users() == 0)
+                OvGuiSeams::setCallOutLauncher ({});
+        }
+
+    private:
+        // Owned by the modal manager once attached, as JUCE's own launcher does.
+        struct SteadyCallOut : public juce::ModalComponentManager::Callback
+        {
+            SteadyCallOut (std::unique_ptr<juce::Component> c, juce::Rectangle<int> area, juce::Component* parent)
+                : content (std::move (c)), callout (*content, area, parent)
+            {
+                callout.setVisible (true);
+                callout.enterModalState (true, this);
+            }
+
+            void modalStateFinished (int) override {}
+
+            std::unique_ptr<juce::Component> content;
+            juce::CallOutBox callout;
+        };
+
+        static int& users()
+        {
+            static int count = 0;
+            return count;
+        }
+    };
+
+    /** The editor as the widgets see it, holding a real processor; call-outs
+        opened in it stay until dismissed. */
     class FakeEditor : public juce::Component,
                        public juce::DragAndDropContainer,
                        public OvKeva_EditorInterface
@@ -48,6 +97,7 @@ namespace ovtest
             return widget;
         }
 
+        ScopedSteadyCallOuts steadyCallOuts;
         TestProcessor processor;
     };
 

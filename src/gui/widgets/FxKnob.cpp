@@ -52,7 +52,7 @@ void FxKnob::openCallOut()
     editor->checkAssignedCcNumbForParamId (paramID, assigned);
     window->setAssignedCcText (assigned);
 
-    auto& box = juce::CallOutBox::launchAsynchronously (std::move (window),
+    auto& box = OvGuiSeams::launchCallOut (std::move (window),
                                                         editorComponent.getLocalArea (this, getLocalBounds()),
                                                         &editorComponent);
     box.setColour (juce::BubbleComponent::backgroundColourId, black);

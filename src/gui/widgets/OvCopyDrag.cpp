@@ -1,5 +1,6 @@
 #include "gui/widgets/OvCopyDrag.h"
 
+#include "gui/OvGuiSeams.h"
 #include "gui/OvKeva_EditorInterface.h"
 
 namespace OvCopyDrag
@@ -59,7 +60,7 @@ bool showConfirmation (std::unique_ptr<OvCopyConfirmWndw> window, juce::Componen
     window->setSize ((int) (style.widthFactor * width), (int) (style.heightFactor * width));
 
     const auto area = editorComponent.getLocalArea (&pointAt, pointAt.getLocalBounds());
-    auto& box = juce::CallOutBox::launchAsynchronously (std::move (window), area, &editorComponent);
+    auto& box = OvGuiSeams::launchCallOut (std::move (window), area, &editorComponent);
     box.setColour (juce::BubbleComponent::backgroundColourId, style.background);
     box.setColour (juce::BubbleComponent::outlineColourId, style.outline);
 

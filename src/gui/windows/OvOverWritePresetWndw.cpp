@@ -1,6 +1,7 @@
 #include "gui/windows/OvOverWritePresetWndw.h"
 
 #include "gui/OvGuiBase.h"
+#include "gui/OvGuiSeams.h"
 #include "gui/laf/OvCLAF_Style.h"
 
 const juce::Colour OvOverWritePresetWndw::overwriteBodyColour { 0xff98605e };
@@ -39,7 +40,7 @@ juce::CallOutBox& OvOverWritePresetWndw::launchInCallOutBox (std::unique_ptr<juc
                                                             juce::Rectangle<int> area, juce::Component& parent,
                                                             juce::Colour background, juce::Colour outline)
 {
-    auto& box = juce::CallOutBox::launchAsynchronously (std::move (window), area, &parent);
+    auto& box = OvGuiSeams::launchCallOut (std::move (window), area, &parent);
     box.setColour (juce::BubbleComponent::backgroundColourId, background);
     box.setColour (juce::BubbleComponent::outlineColourId, outline);
     return box;
