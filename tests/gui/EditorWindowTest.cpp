@@ -31,6 +31,9 @@ struct PageReceivers
 {
     explicit PageReceivers (OvKEVA_GridMode_MainPanel& page)
     {
+        for (auto id : { "gridupper", "gridtrk1", "gridtrk2", "gridtrk3" })
+            shadowChildWithId (page, id);
+
         page.addChildComponent (upper);
         upper.addChildComponent (chainerMain);
 
@@ -223,8 +226,11 @@ TEST (EditorWindow, CommandsReachTheMainPanelAndThePanelsByComponentId)
     ASSERT_TRUE (waitFor ([&] { return receivers.received().isNotEmpty(); }));
     runMessageLoop (20);
     EXPECT_EQ (page.getShownTrack(), 2);
-    EXPECT_EQ (page.getFocusedTrack(), -1);
     EXPECT_EQ (receivers.received(), reloaded);
+
+    // The preset change dropped the focus; the page builds it again from the
+    // loaded selector.
+    EXPECT_TRUE (waitFor ([&] { return page.getFocusedTrack() == 2; }));
 
     auto clear = [&receivers]
     {

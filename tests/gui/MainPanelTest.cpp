@@ -92,6 +92,8 @@ TEST (MainPanel, RefreshCommandsReachThePanelsByComponentId)
 
     Recorder track3 ("gridtrk3"), section3 ("gridsec3"), upper ("gridupper"), chainerMain ("chainermain"),
              chainer2 ("chainer2"), unit1 ("gridssunit1"), unit3 ("gridssunit3");
+    shadowChildWithId (page, "gridtrk3");
+    shadowChildWithId (page, "gridupper");
     page.addChildComponent (track3);
     track3.addChildComponent (section3);
     page.addChildComponent (upper);

@@ -20,6 +20,15 @@ namespace ovtest
         FreshSettings()    { PluginSettingState::getSettingFileOptions().getDefaultFile().deleteFile(); }
     };
 
+    /** Moves the parent's own child of that component ID out of the way (it
+        gets another ID), so that a stand-in added under the ID receives what
+        is routed to it by ID. */
+    inline void shadowChildWithId (juce::Component& parent, const juce::String& id)
+    {
+        if (auto* own = parent.findChildWithID (id))
+            own->setComponentID (id + " (shadowed)");
+    }
+
     class EditorRig
     {
     public:
