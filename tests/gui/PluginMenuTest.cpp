@@ -82,6 +82,7 @@ TEST (PluginMenu, InitializeAllResetsEverythingInOrderThenTheGridPanels)
     p.presetName = "Lead";
     p.currentPresetPath = "/presets/Lead.zip";
     runMessageLoop (400);
+    page.trkSelButtonClicked (2);
 
     // The steps, in order: the parameters, the preset information, the name.
     struct Recorder : public juce::AudioProcessorValueTreeState::Listener, public juce::ValueTree::Listener,
@@ -115,7 +116,7 @@ TEST (PluginMenu, InitializeAllResetsEverythingInOrderThenTheGridPanels)
 
     // 50 ms later the grid panels re-initialise and track 1 is focused.
     EXPECT_TRUE (editor.isWindowTimerRunning (OvkevaAudioProcessorEditor::initAllTimerId));
-    EXPECT_EQ (page.getFocusedTrack(), -1);
+    EXPECT_EQ (page.getFocusedTrack(), 2);
     ASSERT_TRUE (waitFor ([&] { return page.getFocusedTrack() == 0; }));
     runMessageLoop (10);
     EXPECT_EQ (recorder.events.joinIntoString (" "),

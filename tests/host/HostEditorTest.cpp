@@ -66,6 +66,44 @@ int litPixels (const juce::Image& image, juce::Rectangle<int> area)
     return n;
 }
 
+// Pixels of the area within a small distance of the colour.
+int pixelsNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
+{
+    int n = 0;
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto c = image.getPixelAt (x, y);
+            const int d = std::abs (c.getRed() - colour.getRed()) + std::abs (c.getGreen() - colour.getGreen())
+                        + std::abs (c.getBlue() - colour.getBlue());
+            n += d < 40 ? 1 : 0;
+        }
+
+    return n;
+}
+
+// The accent colours of tracks 1, 2 and 3.
+const juce::Colour trackAccents[] { juce::Colour (0xff38c4c8), juce::Colour (0xffeb6292), juce::Colour (0xffec8845) };
+
+// The grid-mode page's three rows, track 3 on top, each in its own accent
+// colour, in a window of that width (rows 61 px apart at full size).
+void expectTrackRows (const juce::Image& shot, float scale)
+{
+    for (int t = 0; t < 3; ++t)
+    {
+        const int top = (int) ((float) (281 + (2 - t) * 61) * scale);
+        const juce::Rectangle<int> row (0, top, (int) (1260.0f * scale), (int) (60.0f * scale));
+        const int own = pixelsNear (shot, row, trackAccents[t]);
+
+        EXPECT_GT (own, (int) (300.0f * scale * scale)) << "track " << t + 1;
+
+        for (int other = 0; other < 3; ++other)
+            if (other != t)
+                EXPECT_LT (pixelsNear (shot, row, trackAccents[other]), own / 10) << "track " << t + 1;
+    }
+}
+
 void savePng (const juce::Image& image, const juce::String& name)
 {
     const auto file = juce::File (OVKEVA_HOST_SCREENSHOT_DIR).getChildFile (name);
@@ -134,12 +172,12 @@ TEST_F (HostEditor, OpensResizesClosesAndReopensTheEditorOfTheBundle)
     EXPECT_EQ (editor->getWidth(), 1260);
     EXPECT_EQ (editor->getHeight(), 492);
 
-    // On screen: the lit menu bar across the top, the black main panel below it.
+    // On screen: the lit menu bar across the top, the grid-mode page below it
+    // with its three track rows.
     auto shot = grabScreen ({ 0, 0, 1260, 492 });
     savePng (shot, "host-editor-100.png");
     EXPECT_GT (litPixels (shot, { 138, 1, 761, 32 }), 300);
-    EXPECT_LT (litPixels (shot, { 20, 60, 1220, 380 }), 50);
-    EXPECT_EQ (shot.getPixelAt (600, 250), juce::Colours::black);
+    expectTrackRows (shot, 1.0f);
 
     // The host resizes it to half: the plug-in draws its layout at half size.
     editor->setSize (630, 246);
@@ -149,7 +187,7 @@ TEST_F (HostEditor, OpensResizesClosesAndReopensTheEditorOfTheBundle)
     shot = grabScreen ({ 0, 0, 630, 246 });
     savePng (shot, "host-editor-50.png");
     EXPECT_GT (litPixels (shot, { 69, 0, 381, 17 }), 100);
-    EXPECT_LT (litPixels (shot, { 10, 30, 610, 190 }), 30);
+    expectTrackRows (shot, 0.5f);
 
     // Closed and opened again: the editor comes back at the size it had.
     closeEditor();
