@@ -7,8 +7,16 @@
 OvKeva_GuiBase::OvKeva_GuiBase() = default;
 
 // The shared strings go first, then the palette (members in reverse order);
-// the last holder of each deletes it.
-OvKeva_GuiBase::~OvKeva_GuiBase() = default;
+// the last holder of each deletes it. An overwrite call-out on the desktop is
+// not a child of the panel: it closes with the panel.
+OvKeva_GuiBase::~OvKeva_GuiBase()
+{
+    if (auto* box = overwriteCallOut.getComponent())
+    {
+        box->setVisible (false);
+        box->dismiss();
+    }
+}
 
 void OvKeva_GuiBase::timerCallback (int) {}
 void OvKeva_GuiBase::sliderValueChanged (juce::Slider*) {}
@@ -80,6 +88,7 @@ void OvKeva_GuiBase::openOverWritePresetWndw (juce::Component&)
     box.setColour (juce::BubbleComponent::backgroundColourId, accent);
     box.setColour (juce::BubbleComponent::outlineColourId, light);
     box.setAlwaysOnTop (true);
+    overwriteCallOut = &box;
 }
 
 void OvKeva_GuiBase::openPresetFolderNotFoundWndw (juce::Component&) {}

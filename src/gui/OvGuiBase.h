@@ -77,11 +77,15 @@ public:
         at this panel, sized 0.19 x 0.1 of the editor's width; the answer, 0
         ("Overwrite") or 1 ("Save as new"), comes back to
         calloutBoxButtonIsClicked. Outside an editor nothing is shown. The
-        argument is not used. */
+        argument is not used. The call-out closes when this panel goes, and an
+        answer after that reaches nobody. */
     void openOverWritePresetWndw (juce::Component& component);
 
     /** Does nothing. */
     void openPresetFolderNotFoundWndw (juce::Component& component);
+
+    /** The open overwrite call-out, if any. */
+    juce::CallOutBox* getOverwriteCallOut() const noexcept { return overwriteCallOut.getComponent(); }
 
     /** The slider's velocity-sensitive drag as panels configure it for knobs
         and set-all boxes, or for step sliders: sensitivity 1, threshold 1, the
@@ -100,6 +104,7 @@ public:
     };
 
 protected:
+    juce::Component::SafePointer<juce::CallOutBox> overwriteCallOut;
     juce::SharedResourcePointer<OvKeva_ColorTheme> theme;
     juce::SharedResourcePointer<FxUnitShared> sharedStrings;
     double knobVelocityOffset = 0.033;

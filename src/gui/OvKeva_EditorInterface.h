@@ -36,6 +36,12 @@ public:
     /** The processor this editor belongs to. */
     virtual OvkevaAudioProcessor& getKevaProcessor() = 0;
 
+    /** The editor's overlay notice "Folder permission denied." */
+    virtual void openPresetFolderPermDeniedWndw() = 0;
+
+    /** An overlay notice over the editor (a click closes it). */
+    virtual void openMessageWndw (const juce::String& title, const juce::String& message, float textScale) = 0;
+
     /** The editor's current width in window pixels. */
     int getEditorWidth() { return getEditorComponent().getWidth(); }
 

@@ -81,10 +81,10 @@ public:
 
     //==============================================================================
     // Overlay messages: at most one is shown; opening one replaces it.
-    void openPresetFolderPermDeniedWndw();
+    void openPresetFolderPermDeniedWndw() override;
     void OpenPresetFolderNotFoundWndw();
     void openAboutWndw();
-    void openMessageWndw (const juce::String& title, const juce::String& message, float textScale);
+    void openMessageWndw (const juce::String& title, const juce::String& message, float textScale) override;
     void closeMessageWndw();
     OvMessageWindow* getMessageWindow() const noexcept    { return messageWindow.get(); }
 

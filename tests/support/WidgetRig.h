@@ -87,6 +87,8 @@ namespace ovtest
 
         juce::Component& getEditorComponent() override { return *this; }
         OvkevaAudioProcessor& getKevaProcessor() override { return processor; }
+        void openPresetFolderPermDeniedWndw() override { notices.add ("Folder permission denied."); }
+        void openMessageWndw (const juce::String& title, const juce::String&, float) override { notices.add (title); }
 
         /** Adds the widget as a visible child at the given bounds. */
         template <typename WidgetType>
@@ -99,6 +101,7 @@ namespace ovtest
 
         ScopedSteadyCallOuts steadyCallOuts;
         TestProcessor processor;
+        juce::StringArray notices;      // the overlay notices it was asked to show
     };
 
     /** Puts the editor on the desktop at the position as its own window and
