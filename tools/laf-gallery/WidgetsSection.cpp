@@ -5,6 +5,7 @@
 #include "GalleryKit.h"
 
 #include "gui/OvKeva_ColorTheme.h"
+#include "gui/OvMidiFxPanelBase.h"
 #include "gui/gridmode/MuteSoloPanel.h"
 #include "gui/widgets/BlackLabelBase.h"
 #include "gui/widgets/ClockTypeButton.h"
@@ -308,6 +309,41 @@ int paintLibraryComponents (juce::Graphics& g, int y)
     }
 
     {
+        // A MIDI-effect panel as a derived one would show it: the strip filled
+        // in its colour, the loaded preset's name running up the strip.
+        struct DemoFxPanel : public OvMidiFxPanelBase
+        {
+            DemoFxPanel (bool minimised)
+            {
+                minimizeButton.setToggleState (minimised, juce::dontSendNotification);
+                captionLabel.setText ("Dorian Walk", juce::dontSendNotification);
+                captionLabel.setColour (juce::Label::textColourId, juce::Colour (0xffdddddd));
+                powerButton.setToggleState (true, juce::dontSendNotification);
+
+                for (auto* b : std::initializer_list<juce::TextButton*> { &powerButton, &minimizeButton, &menuButton })
+                    styleButton (*b);
+            }
+
+            void resized() override { prepareGlobalPart(); }
+
+            void paint (juce::Graphics& g) override
+            {
+                g.setColour (juce::Colour (0xff2a3236));
+                paintGlobalStuff (g);
+                g.setColour (juce::Colour (0xff3f8fd0).withAlpha (0.25f));
+                g.fillRect (globalArea);
+                isDragOver = true;
+                dDFocusPaint (g);
+            }
+        };
+
+        Row row ("OvMidiFxPanelBase (strip, minimised; the top line shows a panel dragged over it)", 1.0f);
+        row.cells.push_back (componentCell ("panel 300 x 160", 300, 160, [] { return std::make_unique<DemoFxPanel> (false); }));
+        row.cells.push_back (componentCell ("minimised 40 x 160", 40, 160, [] { return std::make_unique<DemoFxPanel> (true); }));
+        rows.push_back (row);
+    }
+
+    {
         Row row ("ModKnob (x^2 curve, mirrored), SyncSpdPopupSlider, CustomViewPort");
         row.cells.push_back (widgetCell<ModKnob> ("ModKnob at -0.6", 60, 60, [] { return std::make_unique<ModKnob>(); },
                                                   [] (ModKnob& k)
@@ -332,6 +368,7 @@ int paintLibraryComponents (juce::Graphics& g, int y)
             content->setSize (300, 120);
             content->setColour (juce::Label::backgroundColourId, juce::Colour (0xff2a3236));
             content->setColour (juce::Label::textColourId, textColour);
+            content->setJustificationType (juce::Justification::topLeft);
             v.setViewedComponent (content, true);
         }));
         rows.push_back (row);
