@@ -34,51 +34,6 @@ namespace
             runMessageLoop (20);
         }
 
-        // One mouse event as the window system delivers it to a window;
-        // `atMs` is the event time, so a press can be made to last.
-        static void mouse (FakeEditor& window, juce::Component& over, juce::Point<int> local,
-                           juce::ModifierKeys mods, juce::int64 atMs)
-        {
-            const auto position = window.getLocalPoint (&over, local).toFloat();
-            window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
-                                                juce::MouseInputSource::defaultPressure,
-                                                juce::MouseInputSource::defaultOrientation, atMs);
-        }
-
-        // Presses on `from`, holds for `holdMs`, moves onto `to` in `toWindow`
-        // and releases there.
-        static void dragAndDrop (FakeEditor& fromWindow, juce::Component& from,
-                                 FakeEditor& toWindow, juce::Component& to, int holdMs)
-        {
-            const auto start = juce::Time::currentTimeMillis();
-            const auto fromCentre = from.getLocalBounds().getCentre();
-            const auto toCentre = to.getLocalBounds().getCentre();
-
-            mouse (fromWindow, from, fromCentre, leftButton, start);
-            runMessageLoop (10);
-            mouse (fromWindow, from, fromCentre + juce::Point<int> (3, 0), leftButton, start + holdMs);
-            runMessageLoop (10);
-
-            // The pointer is captured by the source: positions are in its window.
-            const auto target = fromWindow.getLocalPoint (nullptr, toWindow.localPointToGlobal (toWindow.getLocalPoint (&to, toCentre)));
-            fromWindow.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, target.toFloat(), leftButton,
-                                                    juce::MouseInputSource::defaultPressure,
-                                                    juce::MouseInputSource::defaultOrientation, start + holdMs + 50);
-            runMessageLoop (10);
-            fromWindow.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, target.toFloat(), {},
-                                                    juce::MouseInputSource::defaultPressure,
-                                                    juce::MouseInputSource::defaultOrientation, start + holdMs + 100);
-            runMessageLoop (30);
-        }
-
-        static void click (FakeEditor& window, juce::Component& button)
-        {
-            const auto now = juce::Time::currentTimeMillis();
-            mouse (window, button, button.getLocalBounds().getCentre(), leftButton, now);
-            mouse (window, button, button.getLocalBounds().getCentre(), {}, now + 50);
-            runMessageLoop (30);
-        }
-
         static OvCopyConfirmWndw* openWindow (juce::Component& window)
         {
             auto* box = findChild<juce::CallOutBox> (window);
@@ -102,15 +57,15 @@ TEST_F (CopyDragOnDisplay, ASlotDraggedOntoAnotherCopiesAfterOk)
     editor->processor.updateGridDataSnapshotFromTree();
 
     // A quick drag does nothing.
-    dragAndDrop (*editor, slotB, *editor, slotE, 150);
+    dragAndDropInWindows (*editor, slotB, *editor, slotE, 150);
     EXPECT_EQ (openWindow (*editor), nullptr);
 
-    dragAndDrop (*editor, slotB, *editor, slotE, 400);
+    dragAndDropInWindows (*editor, slotB, *editor, slotE, 400);
     auto* window = openWindow (*editor);
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getMessage(), "Copy Snapshot from B into E ?");
 
-    click (*editor, window->getOkButton());
+    clickInWindow (*editor, window->getOkButton());
     EXPECT_EQ (openWindow (*editor), nullptr);
     EXPECT_DOUBLE_EQ ((double) gridNode (editor->processor, 1, 5)["tk1_bk4_v7"], 21.0);
     EXPECT_FLOAT_EQ (editor->processor.getGridData().trk[0].snap[4].blk[3].velo[6], 21.0f);
@@ -126,12 +81,12 @@ TEST_F (CopyDragOnDisplay, ABlockLabelDraggedOntoAnotherCopiesAfterOk)
     hub.place (block3, { 250, 200, 20, 15 });
     gridNode (editor->processor, 1, 1).setProperty ("tk1_bk1_g2", 12.0, nullptr);
 
-    dragAndDrop (*editor, block1, *editor, block3, 400);
+    dragAndDropInWindows (*editor, block1, *editor, block3, 400);
     auto* window = openWindow (*editor);
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getMessage(), "Copy Block1 of Track1 to Block3 of Track2");
 
-    click (*editor, window->getOkButton());
+    clickInWindow (*editor, window->getOkButton());
     EXPECT_DOUBLE_EQ ((double) gridNode (editor->processor, 2, 1)["tk2_bk3_g2"], 12.0);
     EXPECT_EQ (hub.calls, juce::StringArray ("reload track 1"));
 }
@@ -155,7 +110,7 @@ TEST_F (CopyDragOnDisplay, ADropFromAnotherPluginWindowIsRefused)
     // Both windows belong to one process, as two instances in one host do.
     for (auto [from, to] : { std::pair<juce::Component*, juce::Component*> { &source, &target }, { &sourceLabel, &targetLabel } })
     {
-        dragAndDrop (other, *from, *editor, *to, 400);
+        dragAndDropInWindows (other, *from, *editor, *to, 400);
         EXPECT_EQ (findChild<juce::CallOutBox> (*editor), nullptr);
         EXPECT_EQ (findChild<juce::CallOutBox> (other), nullptr);
     }

@@ -25,6 +25,12 @@ namespace
         void minimizedButtonClicked() override       { calls.add ("minimized " + juce::String ((int) minimizeButton.getToggleState())); }
         void onoffButtonStateChange (bool on) override { calls.add ("power " + juce::String ((int) on)); }
 
+        void itemDropped (const SourceDetails& details) override
+        {
+            calls.add ("dropped " + details.description.toString());
+            OvMidiFxPanelBase::itemDropped (details);
+        }
+
         void updateFxStateFromVt (const juce::ValueTree& tree) override
         {
             calls.add ("loaded " + tree.getType().toString() + " " + tree["v"].toString());
@@ -382,4 +388,34 @@ TEST_F (MidiFxPanelOnDisplay, OverwriteQuestionAnswersAndNeverOutlivesThePanel)
     EXPECT_TRUE (open == nullptr || ! open->isVisible());
     runMessageLoop (50);
     EXPECT_EQ (open, nullptr);
+}
+
+TEST_F (MidiFxPanelOnDisplay, PanelsAreDraggedByTheFreePartOfTheirStrip)
+{
+    // Two small panels side by side in the window.
+    TestFxPanel other;
+    other.panelIndex = 1;
+    editor->place (other, { 10, 320, 600, 150 });
+    panel->setSize (600, 150);
+
+    // From the caption on the strip (the caption lets clicks through).
+    dragAndDropInWindows (*editor, *panel, *editor, other, 300, juce::Point<int> (9, 75));
+    EXPECT_EQ (other.calls, juce::StringArray ("dropped midifx0"));
+    EXPECT_FALSE (other.isDragOver);
+
+    // From the main area, and from the menu button (a click on the button
+    // instead): no panel drag.
+    other.calls.clear();
+    dragAndDropInWindows (*editor, *panel, *editor, other, 300, juce::Point<int> (300, 75));
+    closeModalComponents();
+    dragAndDropInWindows (*editor, panel->menuButton, *editor, other, 300);
+    closeModalComponents();
+    EXPECT_TRUE (other.calls.isEmpty());
+
+    // Onto itself: a panel does not take its own drag.
+    dragAndDropInWindows (*editor, *panel, *editor, *panel, 300, juce::Point<int> (9, 75));
+    EXPECT_FALSE (panel->calls.contains ("dropped midifx0"));
+
+    // The refused drag's image glides back to its source: let it finish.
+    runMessageLoop (500);
 }

@@ -131,6 +131,54 @@ namespace ovtest
         return nullptr;
     }
 
+    inline const juce::ModifierKeys leftButton  { juce::ModifierKeys::leftButtonModifier };
+    inline const juce::ModifierKeys rightButton { juce::ModifierKeys::rightButtonModifier };
+
+    /** One mouse event as the window system delivers it to a window on the
+        desktop, at a point of a component inside it; `atMs` is the event
+        time, so a press can be made to last. */
+    inline void mouseInWindow (juce::Component& window, juce::Component& over, juce::Point<int> local,
+                               juce::ModifierKeys mods, juce::int64 atMs)
+    {
+        const auto position = window.getLocalPoint (&over, local).toFloat();
+        window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
+                                            juce::MouseInputSource::defaultPressure,
+                                            juce::MouseInputSource::defaultOrientation, atMs);
+    }
+
+    /** Presses at `fromPoint` of `from` (its centre by default), holds for
+        `holdMs`, moves onto the centre of `to` (in the same or another
+        window) and releases there: JUCE's drag and drop runs as with a mouse. */
+    inline void dragAndDropInWindows (juce::Component& fromWindow, juce::Component& from,
+                                      juce::Component& toWindow, juce::Component& to, int holdMs,
+                                      std::optional<juce::Point<int>> fromPoint = {})
+    {
+        const auto start = juce::Time::currentTimeMillis();
+        const auto press = fromPoint.value_or (from.getLocalBounds().getCentre());
+
+        mouseInWindow (fromWindow, from, press, leftButton, start);
+        runMessageLoop (10);
+        mouseInWindow (fromWindow, from, press + juce::Point<int> (3, 0), leftButton, start + holdMs);
+        runMessageLoop (10);
+
+        // The pointer stays captured by the source: positions go to its window.
+        const auto onTarget = toWindow.getLocalPoint (&to, to.getLocalBounds().getCentre());
+        const auto inSourceWindow = fromWindow.getLocalPoint (&toWindow, onTarget);
+        mouseInWindow (fromWindow, fromWindow, inSourceWindow, leftButton, start + holdMs + 50);
+        runMessageLoop (10);
+        mouseInWindow (fromWindow, fromWindow, inSourceWindow, {}, start + holdMs + 100);
+        runMessageLoop (30);
+    }
+
+    /** A left click on a component in a window on the desktop. */
+    inline void clickInWindow (juce::Component& window, juce::Component& button)
+    {
+        const auto now = juce::Time::currentTimeMillis();
+        mouseInWindow (window, button, button.getLocalBounds().getCentre(), leftButton, now);
+        mouseInWindow (window, button, button.getLocalBounds().getCentre(), {}, now + 50);
+        runMessageLoop (30);
+    }
+
     /** The first direct child of the parent that is of the type, or nullptr. */
     template <typename Type>
     Type* findChild (juce::Component& parent)
@@ -202,9 +250,6 @@ namespace ovtest
                                  &c, &c, juce::Time::getCurrentTime(), downPosition.isOrigin() ? position : downPosition,
                                  downTime, clicks, dragged);
     }
-
-    inline const juce::ModifierKeys leftButton  { juce::ModifierKeys::leftButtonModifier };
-    inline const juce::ModifierKeys rightButton { juce::ModifierKeys::rightButtonModifier };
 
     /** A left click (press and release) at the component's centre. */
     inline void leftClick (juce::Component& c)
