@@ -246,12 +246,13 @@ TEST_F (KeyPicker, TheComboKeepsAnsweringClicksAndOpensNothing)
 
 TEST_F (KeyPicker, CloseButtonDismissesTheCallOut)
 {
+    const ScopedSteadyCallOuts steadyCallOuts;
     juce::Component parent;
     parent.setSize (400, 300);
     auto window = std::make_unique<KeyboardMenu_PopupWndw> (menu1, 30, 0);
     auto* w = window.get();
     w->setSize (240, 140);
-    juce::CallOutBox::launchAsynchronously (std::move (window), { 10, 10, 20, 20 }, &parent);
+    OvGuiSeams::launchCallOut (std::move (window), { 10, 10, 20, 20 }, &parent);
     ASSERT_EQ (parent.getNumChildComponents(), 1);
 
     EXPECT_EQ (w->getTransposeButton (minus12).getConnectedEdgeFlags(),

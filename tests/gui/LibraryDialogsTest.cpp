@@ -20,7 +20,7 @@ namespace
         {
             auto& ref = *window;
             ref.setSize (w, h);
-            juce::CallOutBox::launchAsynchronously (std::move (window), { 20, 20, 10, 10 }, &editor);
+            OvGuiSeams::launchCallOut (std::move (window), { 20, 20, 10, 10 }, &editor);
             return ref;
         }
 

@@ -32,7 +32,7 @@ namespace
                                                                juce::Colour (0xffdddddd), label);
             auto& w = *window;
             w.setSize (200, 100);
-            juce::CallOutBox::launchAsynchronously (std::move (window), label.getBounds(), &hub);
+            OvGuiSeams::launchCallOut (std::move (window), label.getBounds(), &hub);
             return w;
         }
 
@@ -45,6 +45,7 @@ namespace
             runMessageLoop (20);
         }
 
+        ScopedSteadyCallOuts steadyCallOuts;
         FakeGridHub hub;
         EditableLabel label;
     };
