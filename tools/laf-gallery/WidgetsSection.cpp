@@ -233,7 +233,7 @@ int paintLibraryComponents (juce::Graphics& g, int y)
     }
 
     {
-        Row row ("Chord-note edit windows (variant 1 with \"Clear\", variant 2), octave selector", 1.0f);
+        Row row ("Chord-note pickers: edit windows (variant 1 with \"Clear\", variant 2), note combos, octave selector", 1.0f);
         auto window = [] (int variant, int item, int colour)
         {
             return [variant, item, colour]
@@ -263,6 +263,25 @@ int paintLibraryComponents (juce::Graphics& g, int y)
 
         row.cells.push_back (componentCell ("variant 1, item 41: note 40 (E, octave index 3)", 260, 150, window (1, 3 * 12 + 4 + 1, 0)));
         row.cells.push_back (componentCell ("variant 2, item 82: note 82 (A#, octave index 6)", 260, 150, window (2, 6 * 12 + 10, 1)));
+        juce::SharedResourcePointer<OvCLAF_FlatMenu> flatMenu;
+        const auto combo = [&flatMenu] (auto make, const juce::String& text)
+        {
+            return [&flatMenu, make, text]
+            {
+                auto box = make();
+                box->setLookAndFeel (&flatMenu.get());
+                box->addItem (text, 1);
+                box->setSelectedId (1, juce::dontSendNotification);
+                box->getProperties().set ("bgcolor", juce::Colour (0xff161a1d).toString());
+                box->setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff2e2e2e));
+                box->setColour (juce::ComboBox::textColourId, juce::Colour (0xffdddddd));
+                box->setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffdddddd));
+                return std::unique_ptr<juce::Component> (std::move (box));
+            };
+        };
+
+        row.cells.push_back (componentCell ("KeyboardMenu", 70, 20, combo ([] { return std::make_unique<KeyboardMenu>(); }, "E1")));
+        row.cells.push_back (componentCell ("KeyboardMenu2", 70, 20, combo ([] { return std::make_unique<KeyboardMenu2>(); }, "A#4")));
         row.cells.push_back (widgetCell<KeyboardMenu_OctButton> ("octave selector, octave index 4", 220, 40,
                                                                  [] { return std::make_unique<KeyboardMenu_OctButton>(); },
                                                                  [] (KeyboardMenu_OctButton& o) { o.setTrkIndex (2); o.setValue (4.0f); }));
