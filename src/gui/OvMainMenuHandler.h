@@ -116,8 +116,6 @@ public:
     static int getRandomPresetNumb()        { return 0; }
 
     const juce::String presetWildcard { "*.zip" };
-    const juce::String archiveExtension { ".zip" };
-    const juce::String entryExtension { ".ovkeva" };
 
 private:
     void clearPresetList();

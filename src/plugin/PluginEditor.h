@@ -8,6 +8,7 @@
 #include "gui/OvMainMenuHandler.h"
 #include "gui/laf/OvCLAF_Base.h"
 #include "gui/windows/OvMessageWindow.h"
+#include "plugin/OvPresetArchive.h"
 
 class OvkevaAudioProcessor;
 
@@ -89,12 +90,29 @@ public:
     OvMessageWindow* getMessageWindow() const noexcept    { return messageWindow.get(); }
 
     //==============================================================================
-    // Preset files.
+    // Preset files (see OvPresetArchive.h for the format and the write rules).
+
+    /** 0 saves over the current preset file (or saves as when there is
+        none), anything else saves as a new file through the chooser. */
     void savePreset (int saveAs);
-    void loadPresetWithFile (const juce::File& file);
+
+    /** The save-as chooser's answer (an empty File when it was dismissed):
+        writes the preset, or asks first when its archive exists. */
+    void saveAsChosen (const juce::File& picked);
+
+    /** The overwrite question's answer: 0 overwrites the file asked about,
+        1 opens the chooser again. */
     void calloutBoxButtonIsClicked (int id);
+
+    /** Loads a preset archive; a file that is no preset of this plug-in
+        changes nothing and shows why. */
+    void loadPresetWithFile (const juce::File& file);
+
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
+
+    juce::FileChooser* getFileChooser() const noexcept    { return fileChooser.get(); }
+    const juce::String& getPendingOverwritePath() const noexcept    { return pendingOverwritePath; }
 
     //==============================================================================
     void updateResizeCorner (bool on);
@@ -128,6 +146,10 @@ private:
     void timerCallback (int timerId) override;
     void initializeEverything();
     void applySizeRules (bool allowHostToResize, bool useCorner, float aspect);
+    void launchSaveAsChooser();
+    void askWhetherToOverwrite (const juce::File& archive);
+    void saveOverArchive (const juce::File& archive, bool isNewFile);
+    bool writePreset (const ovkeva::preset::SaveTarget& target, bool isNewFile);
     void dismissOpenMenusAndCallOuts();
 
     OvkevaAudioProcessor& kevaProcessor;

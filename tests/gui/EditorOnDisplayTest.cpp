@@ -38,6 +38,35 @@ protected:
         return nullptr;
     }
 
+    // The save-as or folder chooser, wherever JUCE puts it (on the desktop, or
+    // inside the editor when it is given as the chooser's parent).
+    juce::FileChooserDialogBox* findChooser()
+    {
+        if (auto* onDesktop = findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::FileChooserDialogBox*> (&c) != nullptr; }))
+            return dynamic_cast<juce::FileChooserDialogBox*> (onDesktop);
+
+        if (rig.editor != nullptr)
+            for (auto* child : rig.editor->getChildren())
+                if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (child))
+                    return box;
+
+        return nullptr;
+    }
+
+    juce::FileChooserDialogBox* waitForChooser()
+    {
+        juce::FileChooserDialogBox* box = nullptr;
+        waitFor ([&] { box = findChooser(); return box != nullptr; });
+        return box;
+    }
+
+    void dismissChooser (juce::FileChooserDialogBox& box)
+    {
+        box.exitModalState (0);
+        waitFor ([this] { return findChooser() == nullptr || ! findChooser()->isCurrentlyModal(); });
+        runMessageLoop (50);
+    }
+
     EditorRig rig;
 };
 } // namespace
@@ -135,17 +164,71 @@ TEST_F (EditorOnDisplay, CancellingThePresetFolderChooserKeepsTheFolder)
 
     rig.editor->menuItemSelected (OvMainMenuHandler::idSetPresetFolder);
 
-    juce::Component* dialog = nullptr;
-    ASSERT_TRUE (waitFor ([&]
-    {
-        dialog = findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::FileChooserDialogBox*> (&c) != nullptr; });
-        return dialog != nullptr;
-    }));
-
-    EXPECT_EQ (dynamic_cast<juce::FileChooserDialogBox*> (dialog)->getName(), "Select Preset Folder of OV-KEVA free");
-    dialog->exitModalState (0);
-    ASSERT_TRUE (waitFor ([&] { return modalCount() == 0; }));
-    runMessageLoop (50);
+    auto* dialog = waitForChooser();
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (dialog->getName(), "Select Preset Folder of OV-KEVA free");
+    dismissChooser (*dialog);
 
     EXPECT_EQ (rig.processor.presetLocation.toString(), folder);
+}
+
+TEST_F (EditorOnDisplay, SaveAsOpensTheChooserInThePresetFolder)
+{
+    juce::TemporaryFile temp;
+    const auto folder = temp.getFile();
+    folder.createDirectory();
+    rig.processor.presetLocation = folder.getFullPathName();
+
+    // "Save as": the chooser opens in the preset folder; dismissed, it writes nothing.
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
+    auto* chooser = waitForChooser();
+    ASSERT_NE (chooser, nullptr);
+    EXPECT_EQ (chooser->getName(), "Save preset as...");
+
+    std::function<juce::FileBrowserComponent* (juce::Component&)> browserIn = [&] (juce::Component& c) -> juce::FileBrowserComponent*
+    {
+        if (auto* b = dynamic_cast<juce::FileBrowserComponent*> (&c))
+            return b;
+
+        for (auto* child : c.getChildren())
+            if (auto* b = browserIn (*child))
+                return b;
+
+        return nullptr;
+    };
+
+    auto* browser = browserIn (*chooser);
+    ASSERT_NE (browser, nullptr);
+    EXPECT_EQ (browser->getRoot(), folder);
+    EXPECT_TRUE (browser->isSaveMode());
+    dismissChooser (*chooser);
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ (rig.editor->getMessageWindow(), nullptr);
+
+    // After "Initialize All" the menu bar's "Save", confirmed, asks for a file too.
+    rig.editor->menuItemSelected (OvMainMenuHandler::idInitializeAll);
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveButton).triggerClick();
+    OvOverWritePresetWndw* question = nullptr;
+    ASSERT_TRUE (waitFor ([&]
+    {
+        for (auto* child : rig.editor->getChildren())
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
+                for (auto* content : box->getChildren())
+                    question = question != nullptr ? question : dynamic_cast<OvOverWritePresetWndw*> (content);
+
+        return question != nullptr;
+    }));
+    question->getOverwriteButton().triggerClick();
+    chooser = waitForChooser();
+    ASSERT_NE (chooser, nullptr);
+    dismissChooser (*chooser);
+
+    // "Save as new" in the question about an existing archive asks again.
+    rig.editor->saveAsChosen (folder.getChildFile ("Bass"));
+    rig.editor->saveAsChosen (folder.getChildFile ("Bass"));
+    rig.editor->calloutBoxButtonIsClicked (OvOverWritePresetWndw::saveAsNewId);
+    chooser = waitForChooser();
+    ASSERT_NE (chooser, nullptr);
+    dismissChooser (*chooser);
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }

@@ -3,6 +3,7 @@
 #include "gui/OvGuiBase.h"
 #include "gui/OvGuiSeams.h"
 #include "gui/laf/OvCLAF_Style.h"
+#include "plugin/PluginEditor.h"
 
 const juce::Colour OvOverWritePresetWndw::overwriteBodyColour { 0xff98605e };
 
@@ -126,4 +127,13 @@ void OvOverWritePresetWndw::paint (juce::Graphics& g)
     g.setColour (colours.text.darker (0.35f));
     g.setFont (getTextFont());
     g.drawFittedText (message, textArea, juce::Justification::centred, 1, 0.1f);
+}
+
+//==============================================================================
+OvOverWritePresetWndw2::OvOverWritePresetWndw2 (OvkevaAudioProcessorEditor& editor, const juce::String& name,
+                                                Colours coloursToUse)
+    : OvOverWritePresetWndw (editor, [&editor] (int id) { editor.calloutBoxButtonIsClicked (id); },
+                             "\"" + name + "\" already exists.", coloursToUse),
+      fileName (name)
+{
 }

@@ -76,3 +76,18 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvOverWritePresetWndw)
 };
+
+class OvkevaAudioProcessorEditor;
+
+/** The question the editor asks when the file picked in "Save as" exists:
+    '"<file name>" already exists.' over the same two buttons; the answer goes
+    to the editor's calloutBoxButtonIsClicked. */
+class OvOverWritePresetWndw2 : public OvOverWritePresetWndw
+{
+public:
+    OvOverWritePresetWndw2 (OvkevaAudioProcessorEditor& editor, const juce::String& fileName, Colours colours);
+
+    const juce::String fileName;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvOverWritePresetWndw2)
+};

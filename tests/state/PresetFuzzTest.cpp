@@ -1,0 +1,89 @@
+// A bounded random-mutation loop over the preset loader: bytes of a real
+// preset archive flipped, cut, repeated and inserted. Nothing may crash or
+// read without bound, and whatever loads must keep every index in range.
+#include <gtest/gtest.h>
+
+#include "plugin/OvPresetArchive.h"
+#include "support/PresetArchives.h"
+#include "support/ProcessorRig.h"
+#include "support/StateChecks.h"
+
+using namespace ovtest;
+
+namespace
+{
+    double fuzzSeconds()
+    {
+        const auto text = juce::SystemStats::getEnvironmentVariable ("OVKEVA_FUZZ_SECONDS", "3");
+        return juce::jlimit (0.1, 3600.0, text.getDoubleValue());
+    }
+
+    juce::MemoryBlock presetArchive (OvkevaAudioProcessor& p, int level)
+    {
+        juce::String state;
+        p.getStateAsText (state);
+        return makeArchive ({ entry ("Fuzz.ovkeva", state) }, level);
+    }
+
+    juce::MemoryBlock mutate (const juce::MemoryBlock& original, juce::Random& random)
+    {
+        juce::MemoryBlock data (original);
+        auto* bytes = static_cast<juce::uint8*> (data.getData());
+        const int edits = 1 + random.nextInt (8);
+
+        for (int e = 0; e < edits && data.getSize() > 0; ++e)
+        {
+            const auto size = (int) data.getSize();
+            const auto at = random.nextInt (size);
+
+            switch (random.nextInt (5))
+            {
+                case 0:  bytes[at] ^= (juce::uint8) (1 << random.nextInt (8)); break;
+                case 1:  bytes[at] = (juce::uint8) random.nextInt (256); break;
+                case 2:  data.setSize ((size_t) at); break;
+                case 3:  data.insert (bytes + at, (size_t) juce::jmin (size - at, 64), (size_t) random.nextInt (size)); break;
+                default: data.removeSection ((size_t) at, (size_t) juce::jmin (size - at, 1 + random.nextInt (32))); break;
+            }
+
+            bytes = static_cast<juce::uint8*> (data.getData());
+        }
+
+        return data;
+    }
+}
+
+TEST (PresetFuzz, MutatedArchivesNeverBreakTheLoader)
+{
+    OvkevaAudioProcessor source;
+    setPlainValue (source, "swing", 0.5f);
+    const juce::MemoryBlock originals[] = { presetArchive (source, 0), presetArchive (source, 6) };
+
+    OvkevaAudioProcessor target;
+    juce::Random random (20261214);
+    const auto end = juce::Time::getMillisecondCounterHiRes() + fuzzSeconds() * 1000.0;
+    int runs = 0, loaded = 0;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+    {
+        const auto data = mutate (originals[runs % 2], random);
+        juce::MemoryInputStream in (data, false);
+        juce::String error;
+
+        if (auto xml = ovkeva::preset::readArchive (in, target.getStateTag(), error))
+        {
+            target.loadStateFromXML (xml.get(), true);
+            ++loaded;
+        }
+        else
+        {
+            EXPECT_TRUE (error.isNotEmpty());
+        }
+
+        ++runs;
+    }
+
+    expectModelIndicesInRange (target);
+    EXPECT_GT (runs, 100);
+    RecordProperty ("runs", runs);
+    RecordProperty ("loaded", loaded);
+}
