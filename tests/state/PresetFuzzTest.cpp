@@ -63,7 +63,10 @@ TEST (PresetFuzz, MutatedArchivesNeverBreakTheLoader)
     const auto end = juce::Time::getMillisecondCounterHiRes() + fuzzSeconds() * 1000.0;
     int runs = 0, loaded = 0;
 
-    while (juce::Time::getMillisecondCounterHiRes() < end)
+    // At least a fixed number of archives, whatever the machine's load; more while time is left.
+    constexpr int minimumRuns = 200;
+
+    while (runs < minimumRuns || juce::Time::getMillisecondCounterHiRes() < end)
     {
         const auto data = mutate (originals[runs % 2], random);
         juce::MemoryInputStream in (data, false);
@@ -83,7 +86,6 @@ TEST (PresetFuzz, MutatedArchivesNeverBreakTheLoader)
     }
 
     expectModelIndicesInRange (target);
-    EXPECT_GT (runs, 100);
     RecordProperty ("runs", runs);
     RecordProperty ("loaded", loaded);
 }
