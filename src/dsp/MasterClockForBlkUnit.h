@@ -4,7 +4,9 @@
 #include <juce_dsp/juce_dsp.h>
 
 /** The clock of a grid block: a ramp from 0 to 1 whose rate follows the tempo,
-    the master chainer's speed and the block's size.
+    the master chainer's speed and the block's size. Within a host block the
+    ramp rises by the same increment every sample, so its value at any sample
+    is found without running through the samples before it.
 
     The ramp is scaled in 16 step slots; one pass over a block of size z (z + 1
     steps) covers (z + 1)/16 of it and lasts one chain position of the master
@@ -28,12 +30,11 @@ public:
 
     void reset() noexcept   { ramp = 0; }
 
-    /** Advances the ramp over the first numSamples samples of channel 0 of the
-        block, writing one value per sample, and updates samplesPerStep. Size
-        and speed indices outside their tables are limited to them.
+    /** Takes the rates for the next samples: the ramp's increment per sample
+        (returned) and samplesPerStep. Size and speed indices outside their
+        tables are limited to them.
     */
-    void processBlock (juce::dsp::AudioBlock<FloatType>& block, int numSamples,
-                       double bpm, int sizeIndex, int speedIndex) noexcept
+    FloatType setRate (double bpm, int sizeIndex, int speedIndex) noexcept
     {
         tempoChanged = false;
 
@@ -41,22 +42,16 @@ public:
         const auto spd = juce::jlimit (0, numSpeeds - 1, speedIndex);
         const auto tempo = juce::jmax (bpm, 0.0);
 
-        const auto inc = (FloatType) (samplePeriod * speedRateFactor[(size_t) spd]
-                                        * (sizeRateFactor[(size_t) z] * (1.0 / 240.0)) * tempo);
-
         samplesPerStep = (60.0 * sampleRate / juce::jmax (bpm, 5.0))
                            * (sizeStepFactor[(size_t) z] * speedBeatFactor[(size_t) spd]);
 
-        if (numSamples < 1 || block.getNumChannels() == 0)
-            return;
+        return (FloatType) (samplePeriod * speedRateFactor[(size_t) spd] * (sizeRateFactor[(size_t) z] * (1.0 / 240.0)) * tempo);
+    }
 
-        auto* out = block.getChannelPointer (0);
-
-        for (int i = 0; i < numSamples; ++i)
-        {
-            ramp = juce::jmin (ramp + inc, FloatType (1));
-            out[i] = ramp;
-        }
+    /** The ramp `samples` samples on from `start` at `inc` per sample; it rests at 1. */
+    static FloatType rampAfter (FloatType start, FloatType inc, int samples) noexcept
+    {
+        return juce::jmin (start + (FloatType) samples * inc, FloatType (1));
     }
 
     double sampleRate = 44100.0;

@@ -130,7 +130,7 @@ private:
     int collectStepNotes (const BlockArgs& args, TrackData& trk, int pos, float pitch, float pitchShift,
                           std::array<int, maxStepNotes>& notes);
     void applyScale (const BlockArgs& args, std::array<int, maxStepNotes>& notes, int count) const noexcept;
-    void writeNote (const BlockArgs& args, int n, int note, float velocity, int& onset, int length, bool singleNote);
+    void writeNote (const BlockArgs& args, int n, int note, float velocity, int onset, int length, bool singleNote);
     void publishNoteNames();
 
     void buildString (int level, std::vector<int>& bitmap);

@@ -238,7 +238,7 @@ void OvKEVA_EuclidMode_TrackEngine::generateNotes (const BlockArgs& a, TrackData
         if (notes[(size_t) i] >= 0)
             notes[(size_t) sounding++] = notes[(size_t) i];
 
-    int onset = juce::jmin (v, n - 1);
+    const int onset = juce::jmin (v, n - 1);
     noteNames.clear();
 
     for (int i = 0; i < sounding; ++i)
@@ -255,41 +255,13 @@ void OvKEVA_EuclidMode_TrackEngine::generateNotes (const BlockArgs& a, TrackData
 }
 
 void OvKEVA_EuclidMode_TrackEngine::writeNote (const BlockArgs& a, int n, int note, float velocity,
-                                               int& onset, int length, bool singleNote)
+                                               int onset, int length, bool singleNote)
 {
-    const auto vel = juce::jmin (velocity, 1.0f);
-    const auto end = onset + length;
-    const auto channel = juce::jlimit (1, 16, (int) globalData.trkCh[trkIdx]);
-    auto& list = a.noteHandler.noteList;
-
     // A single note ends every pending note of this track; any note ends the
     // same note of another track sounding on the same channel.
-    for (size_t i = 0; i < list.size();)
-    {
-        const auto& e = list[i];
-        const bool cut = e.trkIdx == trkIdx ? singleNote
-                                            : (e.noteNumber == note && e.midiCh == channel);
-
-        if (! cut)
-        {
-            ++i;
-            continue;
-        }
-
-        int off = 0;
-
-        if (onset == 0)
-            onset = 1;
-        else
-            off = onset - 1;
-
-        a.noteHandler.endNote (i, e.samplesLeft < 0 ? 0 : juce::jmin ((int) e.samplesLeft, off), a.out, &a.perTrackOut);
-    }
-
+    const auto channel = juce::jlimit (1, 16, (int) globalData.trkCh[trkIdx]);
     const auto position = juce::jlimit (0, n - 1, onset);
-    a.out.addEvent (juce::MidiMessage::noteOn (channel, note, vel), position);
-    a.perTrackOut.addEvent (juce::MidiMessage::noteOn (trkIdx + 1, note, vel), position);
-    list.push_back ({ note, end, vel, channel, trkIdx });
+    a.noteHandler.startNote (trkIdx, channel, note, juce::jmin (velocity, 1.0f), position, length, singleNote);
 }
 
 void OvKEVA_EuclidMode_TrackEngine::publishNoteNames()

@@ -6,9 +6,10 @@
 
 namespace
 {
-    // Step slots of the ramp, read just below 16 so that a ramp of exactly
-    // (k + 1)/16 still counts as step k.
-    constexpr double stepSlotFactor = 15.9995;
+    // The ramp holds 16 step slots. A ramp a hair below k/16 counts as step k:
+    // its rounding must not move a step to the next sample.
+    constexpr double stepSlots = 16.0;
+    constexpr double slotTolerance = 1.0e-9;
     constexpr double maxShift = 0.03;
     constexpr double humanizeRange = 1.0 / 128.0;
 }
@@ -33,23 +34,20 @@ void OvKEVA_GridMode_BlkEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     orderList.clear();
 }
 
-void OvKEVA_GridMode_BlkEngine::reset()
+void OvKEVA_GridMode_BlkEngine::startPass (double elapsedSamples)
 {
     clock.reset();
+    passElapsed = juce::jmax (0.0, elapsedSamples);
     lastStep = -1;
     orderList.clear();
     lastOrderLength = -1;
 }
 
-void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed, int startSample,
-                                              int numSamples, Result& result)
+void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed, int numSamples, Result& result)
 {
     result.numSteps = 0;
 
-    startSample = juce::jlimit (0, (int) rampBlock.getNumSamples(), startSample);
-    numSamples = juce::jmin (numSamples, (int) rampBlock.getNumSamples() - startSample);
-
-    if (numSamples < 1 || rampBlock.getNumChannels() == 0)
+    if (numSamples < 1)
         return;
 
     const auto t = juce::jlimit (0, KevaGridModeData::numTracks - 1, track);
@@ -59,8 +57,18 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     const auto direction = (int) blk.dir;
     const auto length = z + 1;
 
-    auto ramp = rampBlock.getSubBlock ((size_t) startSample, (size_t) numSamples);
-    clock.processBlock (ramp, numSamples, globalData.bpm, z, speed);
+    // Sample i of these holds the ramp one increment on from sample i - 1; a
+    // new pass holds at its first sample the ramp of the time already gone.
+    const auto inc = clock.setRate (globalData.bpm, z, speed);
+
+    if (passElapsed >= 0.0)
+    {
+        clock.ramp = (passElapsed - 1.0) * inc;
+        passElapsed = -1.0;
+    }
+
+    const auto start = clock.ramp;
+    clock.ramp = MasterClockForBlkUnit<double>::rampAfter (start, inc, numSamples);
     result.samplesPerStep = std::floor (clock.samplesPerStep);
 
     // Swing warps the ramp for the step detection only; the clock runs on
@@ -78,9 +86,16 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     if (lastStep >= z)
         return;
 
-    const auto* x = ramp.getChannelPointer (0);
-    auto rampAt = [&] (int i) { return swingOn ? swinger.processSample (x[i]) : x[i]; };
-    auto stepAt = [z] (double position) { return position < 0.0 ? -1 : juce::jmin ((int) std::floor (position * stepSlotFactor), z); };
+    auto rampAt = [&] (int i)
+    {
+        const auto x = MasterClockForBlkUnit<double>::rampAfter (start, inc, i + 1);
+        return swingOn ? swinger.processSample (x) : x;
+    };
+
+    auto stepAt = [z] (double position)
+    {
+        return position < 0.0 ? -1 : juce::jmin ((int) std::floor (position * stepSlots + slotTolerance), z);
+    };
 
     const auto humanizeDepth = (double) curves->calcPow ((float) (double) globalData.humanize.value);
     auto shift = stepShift (blk, lastStep + 1, t, humanizeDepth);

@@ -15,6 +15,9 @@
 // warped by swing and moved by the next step's timing shift and humanize, and
 // every sample at which it enters a new step is reported, with the step that
 // the block's direction plays there. It writes no MIDI itself.
+//
+// Step k of a pass begins where the ramp reaches k/16: unshifted and
+// unswung, at the first sample at or after its exact place in time.
 class OvKEVA_GridMode_BlkEngine
 {
 public:
@@ -43,19 +46,18 @@ public:
 
     void prepare (const juce::dsp::ProcessSpec& newSpec);
 
-    // Starts a new pass: ramp 0, no step reported yet, a new shuffle round.
-    void reset();
+    // Starts a new pass at the next sample: no step reported yet, a new
+    // shuffle round.
+    void reset()   { startPass (0.0); }
 
-    // Where the clock writes its ramp; the track's scratch channel.
-    void setRampBlock (juce::dsp::AudioBlock<double> block) noexcept   { rampBlock = block; }
+    // Starts a new pass with `elapsedSamples` of it already gone at the next
+    // sample (a chain position entered part-way, or between two samples).
+    void startPass (double elapsedSamples);
 
-    // Starts the pass part-way through (a chain position already elapsed).
-    void presetRamp (double value) noexcept   { clock.ramp = juce::jlimit (0.0, 1.0, value); }
-
-    // Runs the clock over numSamples samples of the ramp block from
-    // startSample on, for track `track` playing snapshot `snapshot` at the
-    // master chainer's speed index, and reports every step that begins there.
-    void processBlock (int track, int snapshot, int speed, int startSample, int numSamples, Result& result);
+    // Runs the clock over the next numSamples samples, for track `track`
+    // playing snapshot `snapshot` at the master chainer's speed index, and
+    // reports every step that begins there (offsets counted from the first).
+    void processBlock (int track, int snapshot, int speed, int numSamples, Result& result);
 
     // The step that plays at linear step number `step` of a block of `length`
     // steps in direction `direction`.
@@ -64,8 +66,6 @@ public:
     // Refills the list with 0..length-1 in a new random order.
     void createRndOrderList (std::vector<int>& list, int length);
 
-    // (size + 1)/4: the ramp that one chain position covers for block size 0..7.
-    static double blockRampFactor (int size) noexcept   { return (juce::jlimit (0, 7, size) + 1) * 0.25; }
 
     void setRandomSeed (juce::int64 seed) noexcept   { random.setSeed (seed); }
 
@@ -87,7 +87,7 @@ private:
     MasterClockForBlkUnit<double> clock;
     int lastStep = -1;
     int lastOrderLength = -1;
-    juce::dsp::AudioBlock<double> rampBlock;
+    double passElapsed = -1.0;  // samples of a new pass gone at its first sample, -1 once it runs
     juce::Random random;
     std::vector<int> orderList;
     ov::ovdsp::OvSwinger<double> swinger;

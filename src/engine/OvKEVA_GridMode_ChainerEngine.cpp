@@ -22,19 +22,12 @@ void OvKEVA_GridMode_ChainerMainEngine::reset()
         unit->reset();
 }
 
-void OvKEVA_GridMode_ChainerMainEngine::setPhaseBlock (int chainer, juce::dsp::AudioBlock<double> block)
-{
-    if (juce::isPositiveAndBelow (chainer, numChainers))
-        units.getUnchecked (chainer)->setPhaseBlock (block);
-}
-
-void OvKEVA_GridMode_ChainerMainEngine::processBlock (double position, int startSample, bool hold, int n,
-                                                      ChainArray& chainStep, ChainArray& chainOffset, ChainArray& chainSpeed,
+void OvKEVA_GridMode_ChainerMainEngine::processBlock (const OvKEVA_BlockTime& time, ChainArray& chainStep,
+                                                      ChainArray& chainOffset, ChainArray& chainSpeed,
                                                       std::array<OvKEVA_ChainChanges, numChainers>& changes)
 {
     for (int c = 0; c < numChainers; ++c)
-        units.getUnchecked (c)->processBlock (position, startSample, hold, n,
-                                              chainStep[(size_t) c], chainOffset[(size_t) c], chainSpeed[(size_t) c],
+        units.getUnchecked (c)->processBlock (time, chainStep[(size_t) c], chainOffset[(size_t) c], chainSpeed[(size_t) c],
                                               globalData.chainStepPhase[c], changes[(size_t) c]);
 }
 

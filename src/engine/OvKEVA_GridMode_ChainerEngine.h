@@ -17,16 +17,12 @@ public:
     void prepare (const juce::dsp::ProcessSpec& newSpec);
     void reset();
 
-    // Hands chainer c its channel of the chain-phase buffer.
-    void setPhaseBlock (int chainer, juce::dsp::AudioBlock<double> block);
-
-    // Advances every chainer over n samples. Per chainer: chainStep is the
+    // Advances every chainer over the block. Per chainer: chainStep is the
     // step in force at the block's end, chainOffset the sample of the first
     // change in this block (-1 for none; the caller clears it), chainSpeed the
     // speed index, changes every change of the block; the global data's
     // chainStepPhase gets the start phase of the first change.
-    void processBlock (double position, int startSample, bool hold, int n,
-                       ChainArray& chainStep, ChainArray& chainOffset, ChainArray& chainSpeed,
+    void processBlock (const OvKEVA_BlockTime& time, ChainArray& chainStep, ChainArray& chainOffset, ChainArray& chainSpeed,
                        std::array<OvKEVA_ChainChanges, numChainers>& changes);
 
     void setRandomSeed (juce::int64 seed);

@@ -1,18 +1,13 @@
 #include "engine/OvKEVA_GridMode_ChainerUnitEngine.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/OvKEVA_ShuffleOrder.h"
 
 namespace
 {
-    // Chain positions are read from the phase just below 128.
-    constexpr double positionFactor = 127.99;
-    // A change takes effect this many samples after the phase entered its position.
-    constexpr int reportDelay = 5;
-    // A phase that falls back by more than one position since the last block
-    // was moved by the host (or wrapped): the current position is taken up anew.
-    constexpr double backwardJump = 1.0 / 128.0;
+    constexpr long long noPosition = LLONG_MIN;
 }
 
 OvKEVA_GridMode_ChainerUnitEngine::OvKEVA_GridMode_ChainerUnitEngine (KevaGlobalData& global, KevaGridModeData& grid,
@@ -23,227 +18,207 @@ OvKEVA_GridMode_ChainerUnitEngine::OvKEVA_GridMode_ChainerUnitEngine (KevaGlobal
 {
     juce::ignoreUnused (grid);
     orderList.reserve ((size_t) numPositions);
+    reset();
 }
 
 void OvKEVA_GridMode_ChainerUnitEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
-    clock.prepare (newSpec.sampleRate, globalData.bpm);
     reset();
 }
 
 void OvKEVA_GridMode_ChainerUnitEngine::reset()
 {
-    lastPos = -1;
-    firstPos = -1;
+    lastIndex = noPosition;
     posCounter = -1;
     wrapCount = 0;
     lastOrderLength = -1;
     orderList.clear();
-    pending = {};
+    numPending = 0;
 }
 
-int OvKEVA_GridMode_ChainerUnitEngine::positionOf (double phase) noexcept
-{
-    return juce::jmin (numPositions - 1, (int) std::floor (positionFactor * juce::jmax (phase, 0.0)));
-}
-
-void OvKEVA_GridMode_ChainerUnitEngine::processBlock (double position, int startSample, bool hold, int n,
-                                                      int& chainStep, int& chainOffset, int& chainSpeed,
-                                                      double& chainStepPhase, OvKEVA_ChainChanges& changes)
+void OvKEVA_GridMode_ChainerUnitEngine::processBlock (const OvKEVA_BlockTime& time, int& chainStep, int& chainOffset,
+                                                      int& chainSpeed, double& chainStepPhase, OvKEVA_ChainChanges& changes)
 {
     changes.clear (chainStep);
 
     auto& chainer = chainerData.chner[chainerIndex];
     const auto& snap = chainer.snap[juce::jlimit (0, KevaGridModeChainerData::maxSnapshot, (int) chainer.curSnap)];
     const auto speed = juce::jlimit (0, KevaGridModeChainerData::maxSpeed, (int) snap.spd);
-    const auto length = juce::jlimit (0, KevaGridModeChainerData::maxSize, (int) snap.size) + 2;
-    const auto direction = (int) snap.dir;
-
-    n = juce::jmin (n, (int) phaseBlock.getNumSamples());
+    length = juce::jlimit (0, KevaGridModeChainerData::maxSize, (int) snap.size) + 2;
+    direction = (int) snap.dir;
     chainSpeed = speed;
+    clock.tempoChanged = false;
 
-    if (n < 1 || phaseBlock.getNumChannels() == 0)
+    const int n = time.numSamples;
+
+    if (n < 1 || time.numSpans < 1)
         return;
 
-    clock.processBlock (phaseBlock, n, position, startSample, globalData.bpm, speed);
+    // Changes found near the end of earlier blocks come first, unless the
+    // transport starts anew before they are due.
+    int kept = 0;
 
-    const auto* phase = phaseBlock.getChannelPointer (0);
-    const auto endPhase = phase[n - 1];
-
-    auto publish = [&] (const OvKEVA_ChainChanges::Change& change)
+    for (int i = 0; i < numPending; ++i)
     {
-        changes.add (change.offset, change.step, change.phase);
-        chainStep = change.step;
+        auto change = pending[i];
 
-        if (chainOffset < 0)
-        {
-            chainOffset = change.offset;
-            chainStepPhase = change.phase;
-        }
-    };
+        if (time.startsAnew() && change.offset >= time.cutSample)
+            continue;
 
-    // A change found near the end of the previous block comes first.
-    if (pending.offset >= 0)
-    {
-        if (pending.offset < n)
+        if (change.offset < n)
         {
-            publish (pending);
-            pending = {};
+            publish (change, chainStep, chainOffset, chainStepPhase, changes);
         }
         else
         {
-            pending.offset -= n;
+            change.offset -= n;
+            pending[kept++] = change;
         }
     }
 
-    // A new speed moves the phase: take the position it lands on as reached.
+    numPending = kept;
+
+    const auto positionLength = clock.positionBeats (speed);
+    samplesPerPosition = positionLength * time.samplesPerBeat;
+
+    // A new speed alone reports no step: the position it lands on counts as
+    // reached, and the chain goes on from the next one.
     const bool speedChanged = chainer.spdChanged.exchange (false) || (lastSpeed >= 0 && speed != lastSpeed);
     lastSpeed = speed;
 
-    // Before the chain has a position (a fresh start or a restart), a pending
-    // speed change must not swallow the first position: it is reported below.
-    if (speedChanged && lastPos >= 0)
+    if (speedChanged && lastIndex != noPosition && ! time.startsAnew())
     {
-        lastPos = positionOf (endPhase);
-        prevEndPhase = endPhase;
+        const auto& last = time.spans[time.numSpans - 1];
+        lastIndex = time.intervalAt (time.positionAt (last, n - 1), positionLength);
         return;
     }
 
-    if (startSample != -1)
-    {
-        // Places the chain at the clock's position without counting.
-        const auto w = std::fmod ((double) clock.phase + 0.001, 1.0);
-        const auto x = numPositions * w;
-        const auto v = x - std::floor (x);
-        const auto distance = v > 0.9 ? 1.0 - v : v;
-        const auto e = juce::jlimit (0, numPositions - 1, (int) std::floor (x + 0.5));
-
-        wrapCount = 0;
-        firstPos = posCounter = e;
-        chainStep = processSeqDirPos (e, direction, length, 0);
-
-        if (distance < 0.15)
-            publish ({ juce::jmin (n - 1, startSample + 3), chainStep, -1.0 });
-        else
-            changes.stepAtStart = chainStep;
-
-        prevEndPhase = endPhase;
+    if (globalData.midiTrigOnOff && globalData.midiTrigMode >= 0 && ! globalData.midiTrigGate)
         return;
-    }
 
-    const bool gateClosed = globalData.midiTrigOnOff && globalData.midiTrigMode >= 0 && ! globalData.midiTrigGate;
-    const bool reporting = ! (hold || gateClosed);
-
-    // The phase only rises within a block unless it wraps: with no wrap, no
-    // jump and no new position at the end, nothing happens in between.
-    const bool wrapsInside = endPhase < phase[0];
-    const bool jumpedBack = phase[0] < prevEndPhase - backwardJump;
-
-    if (! wrapsInside && ! jumpedBack && (! reporting || positionOf (endPhase) <= lastPos))
+    for (int s = 0; s < time.numSpans; ++s)
     {
-        prevEndPhase = endPhase;
-        return;
-    }
+        const auto& span = time.spans[s];
 
-    const int lastPosAtStart = lastPos;
-    const int prevPos = positionOf (prevEndPhase);
-
-    for (int i = 0; i < n; ++i)
-    {
-        const auto previous = i == 0 ? prevEndPhase : phase[i - 1];
-
-        if (phase[i] < previous - (i == 0 ? backwardJump : 0.5))
-            lastPos = -1;
-
-        const auto p = positionOf (phase[i]);
-
-        if (p <= lastPos || ! reporting)
+        if (span.end <= span.begin)
             continue;
 
-        if (changes.numChanges >= OvKEVA_ChainChanges::maxChanges)
-            break;
+        // A change of this span that would take effect after the loop has
+        // wrapped back is overtaken by the position there.
+        const auto dueLimit = s + 1 < time.numSpans ? time.spans[s + 1].begin : INT_MAX;
+        const auto index = time.intervalAt (span.position, positionLength);
 
-        // Entered at sample 0 without passing its boundary (after a reset, a
-        // hold or a jump of the host): part of the position has elapsed.
-        const bool steppedIn = i > 0 || (lastPosAtStart == prevPos && (p == prevPos + 1 || (prevPos == numPositions - 1 && p == 0)));
-        auto elapsed = -1.0;
-
-        if (! steppedIn)
+        if (span.startsAnew)
         {
-            const auto x0 = juce::jlimit (0.0, (double) (numPositions - 1), 127.99999 * phase[0]);
-            const auto f = x0 - std::floor (x0);
+            lastOrderLength = -1;
+            orderList.clear();
 
-            if (f < 0.9)
-                elapsed = 0.25 * f;
+            lastIndex = index;
+            enter (index, span.begin, time.samplesAfter (span, span.begin, (double) index * positionLength),
+                   dueLimit, n, chainStep, chainOffset, chainStepPhase, changes);
+        }
+        else if (index > lastIndex)
+        {
+            // Its boundary lay at this first sample, or the host moved just past it.
+            lastIndex = index;
+            enter (index, span.begin, time.samplesAfter (span, span.begin, (double) index * positionLength),
+                   dueLimit, n, chainStep, chainOffset, chainStepPhase, changes);
         }
 
-        lastPos = p;
-        const auto step = advanceCount (p, direction, length);
-        const auto due = i + reportDelay;
+        for (;;)
+        {
+            const auto next = lastIndex + 1;
+            const auto boundary = (double) next * positionLength;
+            const auto at = time.sampleReaching (span, boundary);
 
-        if (due < n)
-            publish ({ due, step, elapsed });
-        else
-            pending = { due - n, step, elapsed };
+            if (at >= span.end)
+                break;
+
+            lastIndex = next;
+            enter (next, at, time.samplesAfter (span, at, boundary), dueLimit, n, chainStep, chainOffset,
+                   chainStepPhase, changes);
+        }
     }
-
-    prevEndPhase = endPhase;
 }
 
-int OvKEVA_GridMode_ChainerUnitEngine::advanceCount (int position, int direction, int length)
+void OvKEVA_GridMode_ChainerUnitEngine::enter (long long index, int sample, double elapsed, int dueLimit, int n,
+                                               int& chainStep, int& chainOffset, double& chainStepPhase,
+                                               OvKEVA_ChainChanges& changes)
 {
-    if (firstPos == -1)
-    {
-        firstPos = position;
-        posCounter = position;
-    }
-    else if (++posCounter > numPositions - 1)
-    {
-        posCounter = 0;
-        ++wrapCount;
-    }
+    const auto due = sample + reportDelay;
 
-    return processSeqDirPos (posCounter, direction, length, wrapCount);
+    if (index < 0 || due >= dueLimit)
+        return;
+
+    posCounter = (int) (index % numPositions);
+    wrapCount = (int) juce::jmin ((long long) INT_MAX, index / numPositions);
+    OvKEVA_ChainChanges::Change change { due, processSeqDirPos (posCounter, direction, length, wrapCount),
+                                         juce::jlimit (0.0, samplesPerPosition, elapsed) };
+
+    if (due < n)
+    {
+        publish (change, chainStep, chainOffset, chainStepPhase, changes);
+    }
+    else if (numPending < maxPending)
+    {
+        change.offset -= n;
+        pending[numPending++] = change;
+    }
 }
 
-int OvKEVA_GridMode_ChainerUnitEngine::processSeqDirPos (int pos, int direction, int length, int wraps)
+void OvKEVA_GridMode_ChainerUnitEngine::publish (const OvKEVA_ChainChanges::Change& change, int& chainStep,
+                                                 int& chainOffset, double& chainStepPhase, OvKEVA_ChainChanges& changes)
 {
-    length = juce::jlimit (1, KevaGridModeChainerData::numChainSteps, length);
+    changes.add (change);
+    chainStep = change.step;
+
+    // The start phase: 0.25 x the part of the position already gone, where
+    // the transport started part-way through it.
+    if (chainOffset < 0)
+    {
+        chainOffset = change.offset;
+        chainStepPhase = change.elapsed >= 1.0 ? 0.25 * change.elapsed / samplesPerPosition : -1.0;
+    }
+}
+
+int OvKEVA_GridMode_ChainerUnitEngine::processSeqDirPos (int pos, int dir, int len, int wraps)
+{
+    len = juce::jlimit (1, KevaGridModeChainerData::numChainSteps, len);
     const auto count = (juce::int64) juce::jmax (0, pos) + (juce::int64) numPositions * juce::jmax (0, wraps);
 
-    switch (direction)
+    switch (dir)
     {
         case dirBackward:
-            return length - 1 - (int) (count % length);
+            return len - 1 - (int) (count % len);
 
         case dirPingPong:
         {
             // 0, 1, ..., L-1, L-2, ..., 1
-            const auto k = (int) (count % juce::jmax (2 * length - 2, 1));
-            return k < length ? k : 2 * length - 2 - k;
+            const auto k = (int) (count % juce::jmax (2 * len - 2, 1));
+            return k < len ? k : 2 * len - 2 - k;
         }
 
         case dirPendulum:
         {
             // 0, 1, ..., L-1, L-1, L-2, ..., 0
-            const auto k = (int) (count % (2 * length));
-            return k < length ? k : 2 * length - 1 - k;
+            const auto k = (int) (count % (2 * len));
+            return k < len ? k : 2 * len - 1 - k;
         }
 
         case dirRandom:
-            return random.nextInt (length);
+            return random.nextInt (len);
 
         case dirShuffle:
-            return ovkeva::engine::nextShuffled (orderList, lastOrderLength, length, random);
+            return ovkeva::engine::nextShuffled (orderList, lastOrderLength, len, random);
 
         case dirForward:
         default:
-            return (int) (count % length);
+            return (int) (count % len);
     }
 }
 
-void OvKEVA_GridMode_ChainerUnitEngine::createRndOrderList (std::vector<int>& list, int length)
+void OvKEVA_GridMode_ChainerUnitEngine::createRndOrderList (std::vector<int>& list, int len)
 {
-    ovkeva::engine::fillShuffledOrder (list, length, random);
+    ovkeva::engine::fillShuffledOrder (list, len, random);
 }

@@ -49,14 +49,9 @@ OvKEVA_GridMode_GridTrkEngine::~OvKEVA_GridMode_GridTrkEngine()
 void OvKEVA_GridMode_GridTrkEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
-    rampBuf.setSize (1, (int) newSpec.maximumBlockSize);
-    rampBuf.clear();
 
     for (auto* engine : blkEngines)
-    {
         engine->prepare (newSpec);
-        engine->setRampBlock (juce::dsp::AudioBlock<double> (rampBuf));
-    }
 
     curBlk = -1;
     rollQueue.clear();
@@ -76,15 +71,14 @@ void OvKEVA_GridMode_GridTrkEngine::setRandomSeed (juce::int64 seed)
         blkEngines.getUnchecked (b)->setRandomSeed (seed * 31 + 1 + b);
 }
 
-void OvKEVA_GridMode_GridTrkEngine::processBlock (juce::MidiBuffer& mainOut, juce::MidiBuffer& perTrackOut, NoteHandler& notes,
-                                                  const std::array<OvKEVA_ChainChanges, numChainers>& chainChanges,
-                                                  const std::array<int, numChainers>& chainSpeed, bool globalMute, int n)
+void OvKEVA_GridMode_GridTrkEngine::processBlock (NoteHandler& notes, const std::array<OvKEVA_ChainChanges, numChainers>& chainChanges,
+                                                  const std::array<int, numChainers>& chainSpeed, int cutSample,
+                                                  bool globalMute, int n)
 {
     if (n < 1)
         return;
 
-    n = juce::jmin (n, rampBuf.getNumSamples());
-    BlockContext ctx { mainOut, perTrackOut, notes, globalMute, n };
+    BlockContext ctx { notes, globalMute, n };
 
     const auto& track = gridData.trk[trkIdx];
     const auto baseSnap = clampIndex (track.snapLink ? (int) gridData.trk[0].curSnap : (int) track.curSnap);
@@ -98,17 +92,26 @@ void OvKEVA_GridMode_GridTrkEngine::processBlock (juce::MidiBuffer& mainOut, juc
     int start = 0;
 
     // The block plays on to each chain-step change, and the block the change
-    // names from there.
+    // names from there; where the transport starts anew, the block stops.
     for (int c = 0; c <= changes.numChanges; ++c)
     {
         const auto end = c < changes.numChanges ? juce::jlimit (start, n, changes.changes[c].offset) : n;
+
+        if (juce::isPositiveAndBelow (cutSample, n) && cutSample >= start && cutSample <= end)
+        {
+            runSegment (start, cutSample, target, speed, ctx);
+            stopBlock();
+            start = cutSample;
+            cutSample = -1;
+        }
+
         runSegment (start, end, target, speed, ctx);
 
         if (c == changes.numChanges)
             break;
 
         target = targetOf (chain, changes.changes[c].step, baseSnap);
-        startChainStep (target, changes.changes[c].phase);
+        startChainStep (target, changes.changes[c].elapsed);
         start = end;
     }
 
@@ -139,28 +142,29 @@ OvKEVA_GridMode_GridTrkEngine::ChainTarget OvKEVA_GridMode_GridTrkEngine::target
     return target;
 }
 
-void OvKEVA_GridMode_GridTrkEngine::startChainStep (const ChainTarget& target, double startPhase)
+void OvKEVA_GridMode_GridTrkEngine::stopBlock()
 {
     if (juce::isPositiveAndBelow (curBlk, numBlocks))
         playState.setPlayingStep (trkIdx, curBlk, -1);
 
+    curBlk = -1;
+    rollQueue.clear();
+}
+
+void OvKEVA_GridMode_GridTrkEngine::startChainStep (const ChainTarget& target, double elapsedSamples)
+{
+    // The empty row: a rest until the chain names a block again.
     if (! juce::isPositiveAndBelow (target.block, numBlocks))
     {
-        // The empty row: a rest until the chain names a block again.
-        curBlk = -1;
-        rollQueue.clear();
+        stopBlock();
         return;
     }
 
-    curBlk = target.block;
-    auto& engine = *blkEngines.getUnchecked (curBlk);
-    engine.reset();
+    if (juce::isPositiveAndBelow (curBlk, numBlocks))
+        playState.setPlayingStep (trkIdx, curBlk, -1);
 
-    if (startPhase >= 0.0)
-    {
-        const auto size = gridData.trk[trkIdx].snap[target.snapshot].blk[curBlk].size;
-        engine.presetRamp (startPhase * OvKEVA_GridMode_BlkEngine::blockRampFactor (size));
-    }
+    curBlk = target.block;
+    blkEngines.getUnchecked (curBlk)->startPass (elapsedSamples);
 }
 
 void OvKEVA_GridMode_GridTrkEngine::runSegment (int start, int end, const ChainTarget& target, int speed, BlockContext& ctx)
@@ -168,7 +172,7 @@ void OvKEVA_GridMode_GridTrkEngine::runSegment (int start, int end, const ChainT
     if (end <= start || ! juce::isPositiveAndBelow (curBlk, numBlocks))
         return;
 
-    blkEngines.getUnchecked (curBlk)->processBlock (trkIdx, target.snapshot, speed, start, end - start, stepResult);
+    blkEngines.getUnchecked (curBlk)->processBlock (trkIdx, target.snapshot, speed, end - start, stepResult);
 
     for (int k = 0; k < stepResult.numSteps; ++k)
     {
@@ -260,35 +264,10 @@ void OvKEVA_GridMode_GridTrkEngine::serveRolls (int before, BlockContext& ctx)
 
 int OvKEVA_GridMode_GridTrkEngine::writeNote (int position, int noteNumber, float velocity, int length, BlockContext& ctx)
 {
-    const auto channel = juce::jlimit (1, 16, (int) globalData.trkCh[trkIdx]);
-    auto& list = ctx.notes.noteList;
-    auto onPosition = position;
-
     // A new note ends the track's own pending notes and any note of the same
-    // number on the same channel, at least one sample before it starts.
-    for (size_t i = 0; i < list.size();)
-    {
-        const auto& pending = list[i];
-
-        if (pending.trkIdx == trkIdx || (pending.noteNumber == noteNumber && pending.midiCh == channel))
-        {
-            if (onPosition == 0)
-                onPosition = 1;
-
-            ctx.notes.endNote (i, juce::jlimit (0, onPosition - 1, (int) pending.samplesLeft), ctx.mainOut, &ctx.perTrackOut);
-        }
-        else
-        {
-            ++i;
-        }
-    }
-
-    const auto at = juce::jlimit (0, ctx.n - 1, onPosition);
-    ctx.mainOut.addEvent (juce::MidiMessage::noteOn (channel, noteNumber, velocity), at);
-    ctx.perTrackOut.addEvent (juce::MidiMessage::noteOn (trkIdx + 1, noteNumber, velocity), at);
-
-    const auto end = toSampleCount ((juce::int64) position + length);
-    list.push_back ({ noteNumber, end, velocity, channel, trkIdx });
-
-    return onPosition;
+    // number on the same channel.
+    const auto channel = juce::jlimit (1, 16, (int) globalData.trkCh[trkIdx]);
+    const auto at = juce::jlimit (0, ctx.n - 1, position);
+    ctx.notes.startNote (trkIdx, channel, noteNumber, velocity, at, length, true);
+    return at;
 }

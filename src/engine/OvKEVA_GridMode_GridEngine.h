@@ -42,11 +42,11 @@ public:
     void reset();
 
     // One host block of n samples. chainChanges and chainSpeed are what the
-    // chainers published for this block; mainOut gets the notes on the
-    // track's channel, perTrackOut the same on channel track + 1.
-    void processBlock (juce::MidiBuffer& mainOut, juce::MidiBuffer& perTrackOut, NoteHandler& notes,
-                       const std::array<OvKEVA_ChainChanges, numChainers>& chainChanges,
-                       const std::array<int, numChainers>& chainSpeed, bool globalMute, int n);
+    // chainers published for this block; the notes go to `notes`. Where the
+    // transport starts anew (cutSample, -1 for nowhere), the block that
+    // played stops: nothing plays until the chain's first change after it.
+    void processBlock (NoteHandler& notes, const std::array<OvKEVA_ChainChanges, numChainers>& chainChanges,
+                       const std::array<int, numChainers>& chainSpeed, int cutSample, bool globalMute, int n);
 
     void setRandomSeed (juce::int64 seed);
 
@@ -65,15 +65,14 @@ private:
 
     struct BlockContext
     {
-        juce::MidiBuffer& mainOut;
-        juce::MidiBuffer& perTrackOut;
         NoteHandler& notes;
         bool globalMute;
         int n;
     };
 
     ChainTarget targetOf (const KevaGridModeChainerData::ChnerSnapData& chain, int chainStep, int baseSnap) const noexcept;
-    void startChainStep (const ChainTarget& target, double startPhase);
+    void startChainStep (const ChainTarget& target, double elapsedSamples);
+    void stopBlock();
     void runSegment (int start, int end, const ChainTarget& target, int speed, BlockContext& ctx);
     void playStep (int position, int step, double samplesPerStep, const ChainTarget& target, BlockContext& ctx);
     void serveRolls (int before, BlockContext& ctx);
@@ -87,7 +86,6 @@ private:
     OvKEVA_PlayStatePublisher& playState;
     int curBlk = -1;
     juce::OwnedArray<OvKEVA_GridMode_BlkEngine> blkEngines;
-    juce::AudioBuffer<double> rampBuf;
     juce::Random random;
     static constexpr float rollFactor[maxRoll - 1] { 0.5f, 0.3333f, 0.25f, 0.2f, 0.16666f, 0.1428f, 0.125f };
     std::vector<RollRepeat> rollQueue;

@@ -47,13 +47,11 @@ void OvKEVA_GridMode_MainEngine::setRandomSeed (juce::int64 seed)
         trkEngines.getUnchecked (t)->setRandomSeed (seed * 7919 + 1009 * (t + 1));
 }
 
-void OvKEVA_GridMode_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffer& mainOut, juce::MidiBuffer& perTrackOut,
-                                               NoteHandler& notes, OvKEVA_KeyMapProc& keyMap, OvKEVA_KeyMapProc::Reports& reports,
-                                               double position, bool restart, int startSample, bool loopWrapArmed,
-                                               bool globalMute, int n)
+void OvKEVA_GridMode_MainEngine::processBlock (juce::MidiBuffer& noteOns, NoteHandler& notes, OvKEVA_KeyMapProc& keyMap,
+                                               OvKEVA_KeyMapProc::Reports& reports, const OvKEVA_BlockTime& time,
+                                               bool globalMute)
 {
-    juce::ignoreUnused (restart);
-
+    const auto n = time.numSamples;
     keyMap.processBlock (noteOns, reports, n);
 
     chainOffset.fill (-1);
@@ -61,12 +59,12 @@ void OvKEVA_GridMode_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::
     for (auto& phase : globalData.chainStepPhase)
         phase = -1.0;
 
-    chnerMain.processBlock (position, startSample, loopWrapArmed, n, chainStep, chainOffset, chainSpeed, chainChanges);
+    chnerMain.processBlock (time, chainStep, chainOffset, chainSpeed, chainChanges);
 
     for (int c = 0; c < numChainers; ++c)
         if (chainChanges[(size_t) c].numChanges > 0)
             playState.setPlayingChainStep (c, chainStep[(size_t) c]);
 
     for (auto* track : trkEngines)
-        track->processBlock (mainOut, perTrackOut, notes, chainChanges, chainSpeed, globalMute, n);
+        track->processBlock (notes, chainChanges, chainSpeed, time.cutSample, globalMute, n);
 }

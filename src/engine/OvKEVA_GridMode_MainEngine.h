@@ -26,9 +26,11 @@ public:
     // tracks keep their blocks and the speeds stay.
     void reset();
 
-    void processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffer& mainOut, juce::MidiBuffer& perTrackOut,
-                       NoteHandler& notes, OvKEVA_KeyMapProc& keyMap, OvKEVA_KeyMapProc::Reports& reports,
-                       double position, bool restart, int startSample, bool loopWrapArmed, bool globalMute, int n);
+    // One playing host block: the key map acts on the incoming note-ons, the
+    // chainers find their positions on the block's time line, the tracks
+    // start their notes in `notes`.
+    void processBlock (juce::MidiBuffer& noteOns, NoteHandler& notes, OvKEVA_KeyMapProc& keyMap,
+                       OvKEVA_KeyMapProc::Reports& reports, const OvKEVA_BlockTime& time, bool globalMute);
 
     void setRandomSeed (juce::int64 seed);
 

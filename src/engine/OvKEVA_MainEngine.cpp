@@ -38,22 +38,14 @@ void OvKEVA_MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     const auto maxSamples = juce::jmax (1, (int) newSpec.maximumBlockSize);
 
-    chainPhaseBuf.setSize (numChainers, maxSamples);
-    chainPhaseBuf.clear();
-    chainPhaseBlock = juce::dsp::AudioBlock<double> (chainPhaseBuf);
-
     gridEngine.prepare (newSpec);
-
-    for (int c = 0; c < numChainers; ++c)
-        gridEngine.getChainerMain().setPhaseBlock (c, chainPhaseBlock.getSingleChannelBlock ((size_t) c));
-
     euclidEngine.prepare (newSpec);
 
     for (auto* recorder : recorders)
         recorder->prepare (newSpec);
 
     perTrkOut.ensureSize ((size_t) maxSamples * midiBytesPerSample);
-    noteHandler.noteList.reserve (NoteHandler::reservedNotes);
+    noteHandler.prepare (maxSamples);
 }
 
 void OvKEVA_MainEngine::reset()
@@ -86,14 +78,21 @@ void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffe
     if (n < 1)
         return;
 
-    const auto transport = readTransport();
-    auto restart = false;
+    auto transport = readTransport (n);
 
-    if (transport.playing && resetPending)
+    // After a count-in (the host playing before the song start) the block in
+    // which the position reaches 0 plays from that sample on.
+    int firstSample = 0;
+
+    if (transport.playing && transport.position < 0.0)
     {
-        reset();
-        restart = true;
+        const auto untilStart = std::ceil (-transport.position * transport.samplesPerBeat - OvKEVA_BlockTime::sampleTolerance);
+        firstSample = untilStart < (double) n ? juce::jmax (0, (int) untilStart) : n;
+        transport.playing = firstSample < n;
     }
+
+    if (transport.playing && startSyncOn)
+        transport.playing = passesStartSync (transport.position + firstSample / transport.samplesPerBeat);
 
     globalData.isPlaying = transport.playing;
     euclidData.isPlaying = transport.playing;
@@ -104,11 +103,19 @@ void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffe
         return;
     }
 
+    auto restart = false;
+
+    if (resetPending)
+    {
+        reset();
+        restart = true;
+    }
+
     stopCountdownOn = true;
     stopCountdown = stopCountdownSamples;
 
-    if (transport.loopActive)
-        followHostLoop (transport, n);
+    const auto time = placeBlock (transport, firstSample, restart, n);
+    followHostLoop (transport, time.spans[0].startsAnew && ! restart, n);
 
     updateTriggerGate();
     perTrkOut.clear();
@@ -116,8 +123,7 @@ void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffe
     switch ((int) globalData.mainMode)
     {
         case gridMode:
-            gridEngine.processBlock (noteOns, output, perTrkOut, noteHandler, keyMap, reports, transport.position,
-                                     restart, -1, loopWrapArmed, globalData.globalMute, n);
+            gridEngine.processBlock (noteOns, noteHandler, keyMap, reports, time, globalData.globalMute);
             break;
 
         case euclidMode:
@@ -129,72 +135,111 @@ void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffe
             break;
     }
 
-    ageNotes (output, n);
+    noteHandler.finishBlock (n);
+    noteHandler.writeBlock (output, &perTrkOut);
 
     if (recorders.getUnchecked (0)->isArmedInEngine())
     {
-        auto phases = chainPhaseBlock.getSubBlock (0, (size_t) n);
-
         for (int k = 0; k < numRecorders; ++k)
-            recorders.getUnchecked (k)->processBlock (k == 0 ? output : perTrkOut, phases, false, -1,
+            recorders.getUnchecked (k)->processBlock (k == 0 ? output : perTrkOut, firstSample, false, -1,
                                                       recOffset, transport.position, n);
     }
 }
 
-OvKEVA_MainEngine::Transport OvKEVA_MainEngine::readTransport()
+OvKEVA_MainEngine::Transport OvKEVA_MainEngine::readTransport (int n)
 {
     Transport transport;
+    auto tempo = defaultTempo;
 
     if (juce::JUCEApplicationBase::isStandaloneApp())
     {
+        // No host transport: the engine keeps time itself, at 60 bpm.
         globalData.bpm = 60.0;
         globalData.bpmRecip = 1.0 / 60.0;
         transport.playing = true;
+        transport.samplesPerBeat = spec.sampleRate;
+        transport.position = standalonePosition;
+        standalonePosition += n / transport.samplesPerBeat;
         return transport;
     }
 
-    auto* head = getPlayHead();
-
-    if (head == nullptr)
-        return transport;
-
-    const auto info = head->getPosition();
-
-    if (! info.hasValue())
-        return transport;
-
-    auto tempo = info->getBpm().orFallback (defaultTempo);
-
-    if (! std::isfinite (tempo) || tempo <= 0.0)
-        tempo = defaultTempo;
-
-    auto position = info->getPpqPosition().orFallback (0.0);
-
-    if (! std::isfinite (position))
-        position = 0.0;
-
-    if (tempo != globalData.bpm)
-        tempoChanged (tempo);
-
-    if (! info->getIsPlaying())
-        return transport;
-
-    globalData.ppq = position;
-
-    if (const auto loop = info->getLoopPoints(); loop.hasValue() && info->getIsLooping())
+    if (auto* head = getPlayHead())
     {
-        transport.loopStart = loop->ppqStart;
-        transport.loopEnd = loop->ppqEnd;
-        transport.loopActive = loop->ppqStart <= position && position <= loop->ppqEnd;
+        if (const auto info = head->getPosition(); info.hasValue())
+        {
+            tempo = info->getBpm().orFallback (defaultTempo);
+
+            if (! std::isfinite (tempo) || tempo <= 0.0)
+                tempo = defaultTempo;
+
+            auto position = info->getPpqPosition().orFallback (0.0);
+
+            if (! std::isfinite (position))
+                position = 0.0;
+
+            if (tempo != globalData.bpm)
+                tempoChanged (tempo);
+
+            if (info->getIsPlaying())
+            {
+                globalData.ppq = position;
+                transport.playing = true;
+                transport.position = position;
+
+                if (const auto loop = info->getLoopPoints(); loop.hasValue() && info->getIsLooping())
+                {
+                    transport.loopStart = loop->ppqStart;
+                    transport.loopEnd = loop->ppqEnd;
+                    transport.loopActive = loop->ppqStart <= position && position <= loop->ppqEnd;
+                }
+            }
+        }
     }
 
-    // Pre-roll, or waiting for the start sync: handled as stopped.
-    if (position < 0.0 || (startSyncOn && ! passesStartSync (position)))
-        return transport;
-
-    transport.playing = true;
-    transport.position = position;
+    transport.samplesPerBeat = 60.0 * juce::jmax (spec.sampleRate, 1.0) / tempo;
     return transport;
+}
+
+OvKEVA_BlockTime OvKEVA_MainEngine::placeBlock (const Transport& transport, int firstSample, bool restart, int n)
+{
+    const auto position = transport.position;
+
+    // A position away from where the last block ended is a jump. Right after
+    // the loop wrapped inside a block, a host may also go on from the loop
+    // start itself.
+    auto jumped = false;
+
+    if (! restart && continuing)
+    {
+        const auto playsOn = std::abs (position - nextPosition) <= jumpTolerance
+                               || (wrappedInBlock && position >= wrappedLoopStart - jumpTolerance
+                                                  && position <= nextPosition + jumpTolerance);
+        jumped = ! playsOn;
+    }
+
+    auto time = OvKEVA_BlockTime::straight (n, position, transport.samplesPerBeat, firstSample, restart || jumped);
+
+    // A host that does not cut its block at the loop end: the loop wraps
+    // back inside it, at the sample where the position reaches the end.
+    const auto loopLength = transport.loopEnd - transport.loopStart;
+    wrappedInBlock = false;
+
+    if (transport.loopActive && loopLength > 0.0)
+    {
+        const auto& span = time.spans[0];
+        const auto wrap = time.sampleReaching (span, transport.loopEnd);
+
+        if (wrap > span.begin && wrap < n)
+        {
+            time.wrapAt (wrap, loopLength);
+            wrappedInBlock = true;
+            wrappedLoopStart = transport.loopStart;
+        }
+    }
+
+    continuing = true;
+    nextPosition = time.positionAt (time.spans[time.numSpans - 1], n);
+    return time;
 }
 
 void OvKEVA_MainEngine::tempoChanged (double tempo)
@@ -251,12 +296,13 @@ bool OvKEVA_MainEngine::passesStartSync (double position)
 void OvKEVA_MainEngine::handleStoppedBlock (juce::MidiBuffer& output, int n)
 {
     resetPending = true;
+    continuing = false;
+    loopWrapArmed = false;
     globalData.midiTrigGate = false;
 
-    for (const auto& note : noteHandler.noteList)
-        output.addEvent (juce::MidiMessage::noteOff (note.midiCh, note.noteNumber), n - 1);
-
-    noteHandler.noteList.clear();
+    // The sounding notes end as the transport stops, at the block's first sample.
+    noteHandler.endAll (0);
+    noteHandler.writeBlock (output, nullptr);
 
     if (stopCountdownOn)
     {
@@ -282,22 +328,33 @@ void OvKEVA_MainEngine::handleStoppedBlock (juce::MidiBuffer& output, int n)
     }
 }
 
-void OvKEVA_MainEngine::followHostLoop (const Transport& transport, int n)
+void OvKEVA_MainEngine::followHostLoop (const Transport& transport, bool jumped, int n)
 {
+    // The Euclid mode holds its steps while a loop wrap is due and starts
+    // again when the loop has wrapped. A wrap is due only while the loop is
+    // on and the transport plays on towards its end.
+    if (! transport.loopActive)
+    {
+        loopWrapArmed = false;
+        return;
+    }
+
     const auto position = transport.position;
     const auto blockBeats = n * juce::jmax ((double) globalData.bpm, 10.0) / (60.0 * juce::jmax (spec.sampleRate, 1.0));
-
-    if (transport.loopEnd - position - blockBeats < 0.05)
-        loopWrapArmed = true;
-
     const auto sinceStart = position - transport.loopStart;
 
     if (loopWrapArmed && (sinceStart == 0.0 || (sinceStart > 0.0 && sinceStart < 0.5) || position <= prevLoopPpq))
     {
-        gridEngine.reset();
         euclidEngine.reset();
         loopWrapArmed = false;
     }
+    else if (jumped)
+    {
+        loopWrapArmed = false;
+    }
+
+    if (transport.loopEnd - position - blockBeats < 0.05)
+        loopWrapArmed = true;
 
     prevLoopPpq = position;
 }
@@ -325,22 +382,5 @@ void OvKEVA_MainEngine::updateTriggerGate()
             globalData.midiTrigGate = ! globalData.midiTrigGate;
         else if (mode == 1)
             globalData.midiTrigGate = state != 0;
-    }
-}
-
-void OvKEVA_MainEngine::ageNotes (juce::MidiBuffer& output, int n)
-{
-    auto& list = noteHandler.noteList;
-
-    for (size_t i = 0; i < list.size();)
-    {
-        auto& note = list[i];
-        const auto before = note.samplesLeft;
-        note.samplesLeft = before - n;
-
-        if (note.samplesLeft < 0)
-            noteHandler.endNote (i, juce::jlimit (0, n - 1, before), output, &perTrkOut);
-        else
-            ++i;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "engine/OvKEVA_BlockTime.h"
 #include "engine/OvKEVA_EuclidMode_MainEngine.h"
 #include "engine/OvKEVA_GridMode_MainEngine.h"
 #include "engine/OvKEVA_MidiRecEngine.h"
@@ -96,21 +97,27 @@ private:
     // Room reserved per prepared block for generated events (bytes).
     static constexpr int midiBytesPerSample = 16;
 
+    // A host position that differs from where the last block ended by more
+    // than this (in beats) is a jump; less is taken as the host's rounding
+    // or a tempo ramp inside a block.
+    static constexpr double jumpTolerance = 1.0 / 64.0;
+
     struct Transport
     {
         bool playing = false;
         double position = -1.0;
+        double samplesPerBeat = 1.0;
         bool loopActive = false;
         double loopStart = 0.0, loopEnd = 0.0;
     };
 
-    Transport readTransport();
+    Transport readTransport (int n);
     void tempoChanged (double tempo);
     bool passesStartSync (double position);
     void handleStoppedBlock (juce::MidiBuffer& output, int n);
-    void followHostLoop (const Transport& transport, int n);
+    OvKEVA_BlockTime placeBlock (const Transport& transport, int firstSample, bool restart, int n);
+    void followHostLoop (const Transport& transport, bool jumped, int n);
     void updateTriggerGate();
-    void ageNotes (juce::MidiBuffer& output, int n);
 
     juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };
     bool stopCountdownOn = false;
@@ -123,6 +130,14 @@ private:
     juce::int32 recOffset = 0;
     juce::int32 stopCountdown = 1000;
 
+    // Where the last playing block ended, to tell a jump from playing on.
+    bool continuing = false;
+    double nextPosition = 0.0;
+    double wrappedLoopStart = 0.0;
+    bool wrappedInBlock = false;
+    // The position of a standalone application, which has no host transport.
+    double standalonePosition = 0.0;
+
     OvKEVA_PlayStatePublisher playState;
     OvKEVA_GridMode_MainEngine gridEngine;
     // Prepared and reset with the grid-mode engine, told of tempo changes,
@@ -131,8 +146,6 @@ private:
     OvKEVA_EuclidMode_MainEngine euclidEngine;
     NoteHandler noteHandler;
     OvKEVA_KeyMapProc keyMap;
-    juce::AudioBuffer<double> chainPhaseBuf;
-    juce::dsp::AudioBlock<double> chainPhaseBlock;
 
     KevaGlobalData& globalData;
     KevaGridModeData& gridData;

@@ -89,7 +89,7 @@ void OvKEVA_MidiRecEngine::syncToHost (double position)
     samplePos = (juce::int32) std::nearbyint ((std::floor (samplePos / perBeat) + f) * perBeat);
 }
 
-void OvKEVA_MidiRecEngine::processBlock (juce::MidiBuffer& midi, juce::dsp::AudioBlock<double>& phaseBlock, bool, int,
+void OvKEVA_MidiRecEngine::processBlock (juce::MidiBuffer& midi, int firstSample, bool, int,
                                          int sampleOffset, double position, int numSamples)
 {
     if (! recordingActive)
@@ -98,20 +98,10 @@ void OvKEVA_MidiRecEngine::processBlock (juce::MidiBuffer& midi, juce::dsp::Audi
         return;
     }
 
-    numSamples = juce::jmin (numSamples, (int) phaseBlock.getNumSamples());
-
-    if (numSamples < 1 || phaseBlock.getNumChannels() == 0)
+    if (numSamples < 1 || firstSample >= numSamples)
         return;
 
-    const auto* phase = phaseBlock.getChannelPointer (0);
-
-    if (phase[numSamples - 1] < 0.0)
-        return;
-
-    int first = 0;
-
-    while (phase[first] < 0.0)
-        ++first;
+    const auto first = juce::jmax (0, firstSample);
 
     const auto f = position - std::floor (position);
 
@@ -145,15 +135,15 @@ void OvKEVA_MidiRecEngine::processBlock (juce::MidiBuffer& midi, juce::dsp::Audi
 
 void OvKEVA_MidiRecEngine::closeHangingNotes()
 {
+    // Every note-on of the take that no note-off follows gets one, however
+    // many other notes ended after it.
     recSeq.updateMatchedPairs();
     const auto endTime = std::floor (endLimit) - 10.0;
+    const auto numRecorded = recSeq.getNumEvents();
 
-    for (int i = recSeq.getNumEvents(); --i >= 0;)
+    for (int i = 0; i < numRecorded; ++i)
     {
         const auto& message = recSeq.getEventPointer (i)->message;
-
-        if (message.isNoteOff())
-            break;
 
         if (message.isNoteOn() && recSeq.getIndexOfMatchingKeyUp (i) < 0)
         {

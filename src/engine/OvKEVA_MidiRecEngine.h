@@ -27,7 +27,9 @@ public:
     // Ends an armed take: publishes it when it holds events, then disarms.
     void setRecArmOffIfNecessary();
 
-    void processBlock (juce::MidiBuffer& midi, juce::dsp::AudioBlock<double>& phaseBlock, bool, int,
+    // Records the events of one playing block; the song starts at firstSample
+    // (after a count-in), the samples before it do not count.
+    void processBlock (juce::MidiBuffer& midi, int firstSample, bool, int,
                        int sampleOffset, double position, int numSamples);
 
     // Re-aligns the recorded sample count to the host position.

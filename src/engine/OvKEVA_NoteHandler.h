@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <limits>
 #include <vector>
 
 class KevaGlobalData;
@@ -16,11 +17,20 @@ struct NoteInfo
     float velocity = 0.0f;        // of the note-on, 0..1; kept for reference
     juce::int32 midiCh = 1;       // channel 1..16 the note-on went out on
     juce::int32 trkIdx = 0;       // track 0..7 that played it
+    juce::int32 onAt = -1;        // sample of its note-on in the current block, -1 when struck before it
 };
 
-// The pending notes of all tracks, in insertion order. The main engine owns
-// it, the mode engines add and cut entries, the main engine ages it after the
-// mode engine has run and empties it when the transport stops.
+// The notes of all tracks: the pending note-offs in insertion order, and the
+// MIDI of the current block. The main engine owns it; the mode engines start
+// notes, the main engine ages the pending ones after the mode engine has run,
+// ends them all when the transport stops, and writes the block out.
+//
+// The notes the tracks start in a block take effect in time order, whatever
+// the order in which the tracks ran: a new note ends the pending notes it
+// collides with at its own sample, and a note struck on the same key and
+// channel at the very same sample is not struck twice. So no note ends at
+// its own note-on sample, and at any sample the note-offs go out before the
+// note-ons: every note-on has exactly one later note-off.
 //
 // A note-off always goes out on the channel of its note-on (midiCh), so a
 // channel change while a note sounds cannot leave it hanging.
@@ -34,25 +44,192 @@ struct NoteHandler
         : globalData (global), gridData (grid)
     {
         noteList.reserve (reservedNotes);
+        starts.reserve (reservedNotes);
+        events.reserve (2 * reservedNotes);
     }
 
-    // Ends the entry at `index` at sample `position`: the note-off goes to the
-    // main output on the note's own channel and, when given, to the per-track
-    // output on the channel of the note's track. The later entries move up.
-    void endNote (size_t index, int position, juce::MidiBuffer& mainOut, juce::MidiBuffer* perTrackOut)
+    // Makes room for the notes of blocks of up to maxBlockSize samples (allocates).
+    void prepare (int maxBlockSize)
     {
-        const auto& note = noteList[index];
-        mainOut.addEvent (juce::MidiMessage::noteOff (note.midiCh, note.noteNumber), position);
+        const auto room = reservedNotes + (size_t) juce::jmax (0, maxBlockSize);
+        starts.reserve (room);
+        events.reserve (2 * room + noteList.capacity());
+    }
 
-        if (perTrackOut != nullptr)
-            perTrackOut->addEvent (juce::MidiMessage::noteOff (note.trkIdx + 1, note.noteNumber), position);
+    // A track starts a note at `position` of the current block, `length`
+    // samples long. With cutOwnTrack it ends every pending note of its track;
+    // it always ends a pending note of the same number on the same channel.
+    void startNote (int track, int channel, int noteNumber, float velocity, int position, int length, bool cutOwnTrack)
+    {
+        starts.push_back ({ track, channel, noteNumber, velocity, position, length, cutOwnTrack });
+    }
 
-        noteList.erase (noteList.begin() + (std::ptrdiff_t) index);
+    // The block's notes after the mode engine has run: starts them in time
+    // order, then counts the pending notes down by n samples and ends those
+    // that come due in this block.
+    void finishBlock (int n)
+    {
+        resolveStarts();
+        ageNotes (n);
+    }
+
+    // The transport stopped: every pending note ends at `position`.
+    void endAll (int position)
+    {
+        for (const auto& note : noteList)
+            addOff (note, position);
+
+        noteList.clear();
+        starts.clear();
+    }
+
+    // Writes the block's MIDI in time order, the note-offs first at any
+    // sample: to mainOut on the notes' channels and, when given, to
+    // perTrackOut with track t on channel t + 1.
+    void writeBlock (juce::MidiBuffer& mainOut, juce::MidiBuffer* perTrackOut)
+    {
+        // Few events, mostly in order already: an insertion sort.
+        for (size_t i = 1; i < events.size(); ++i)
+        {
+            const auto e = events[i];
+            auto j = i;
+
+            for (; j > 0 && comesBefore (e, events[j - 1]); --j)
+                events[j] = events[j - 1];
+
+            events[j] = e;
+        }
+
+        for (const auto& e : events)
+        {
+            mainOut.addEvent (e.isOn ? juce::MidiMessage::noteOn (e.channel, e.noteNumber, e.velocity)
+                                     : juce::MidiMessage::noteOff (e.channel, e.noteNumber), e.sample);
+
+            if (perTrackOut != nullptr)
+                perTrackOut->addEvent (e.isOn ? juce::MidiMessage::noteOn (e.track + 1, e.noteNumber, e.velocity)
+                                              : juce::MidiMessage::noteOff (e.track + 1, e.noteNumber), e.sample);
+        }
+
+        events.clear();
     }
 
     std::vector<NoteInfo> noteList;
     KevaGlobalData& globalData;
     KevaGridModeData& gridData;
+
+private:
+    struct Start
+    {
+        int track, channel, noteNumber;
+        float velocity;
+        int position, length;
+        bool cutOwnTrack;
+    };
+
+    struct Event
+    {
+        int sample;
+        bool isOn;
+        int channel, track, noteNumber;
+        float velocity;
+    };
+
+    // By sample; at a sample the note-offs first, then by channel and note,
+    // so that the order never depends on where the host cut its blocks.
+    static bool comesBefore (const Event& a, const Event& b) noexcept
+    {
+        if (a.sample != b.sample)  return a.sample < b.sample;
+        if (a.isOn != b.isOn)      return ! a.isOn;
+        if (a.channel != b.channel) return a.channel < b.channel;
+        return a.noteNumber < b.noteNumber;
+    }
+
+    void addOff (const NoteInfo& note, int position)
+    {
+        events.push_back ({ position, false, note.midiCh, note.trkIdx, note.noteNumber, 0.0f });
+    }
+
+    void resolveStarts()
+    {
+        // Stable: notes at the same sample keep the order of their tracks.
+        for (size_t i = 1; i < starts.size(); ++i)
+        {
+            const auto s = starts[i];
+            auto j = i;
+
+            for (; j > 0 && s.position < starts[j - 1].position; --j)
+                starts[j] = starts[j - 1];
+
+            starts[j] = s;
+        }
+
+        for (const auto& s : starts)
+            resolve (s);
+
+        starts.clear();
+    }
+
+    void resolve (const Start& s)
+    {
+        const auto end = (juce::int32) juce::jlimit ((juce::int64) 0, (juce::int64) std::numeric_limits<juce::int32>::max(),
+                                                     (juce::int64) s.position + s.length);
+
+        for (size_t i = 0; i < noteList.size();)
+        {
+            auto& note = noteList[i];
+            const bool sameKey = note.noteNumber == s.noteNumber && note.midiCh == s.channel;
+
+            if (! (sameKey || (s.cutOwnTrack && note.trkIdx == s.track)))
+            {
+                ++i;
+                continue;
+            }
+
+            if (note.onAt == s.position)
+            {
+                // Struck at this very sample: the key sounds once, for the longer of the two.
+                if (sameKey)
+                {
+                    note.samplesLeft = juce::jmax (note.samplesLeft, end);
+                    return;
+                }
+
+                ++i;
+                continue;
+            }
+
+            // Ends where the new note begins, or earlier when its own time ran out first.
+            addOff (note, juce::jmin ((int) note.samplesLeft, s.position));
+            noteList.erase (noteList.begin() + (std::ptrdiff_t) i);
+        }
+
+        events.push_back ({ s.position, true, s.channel, s.track, s.noteNumber, s.velocity });
+        noteList.push_back ({ s.noteNumber, end, s.velocity, s.channel, s.track, s.position });
+    }
+
+    void ageNotes (int n)
+    {
+        for (size_t i = 0; i < noteList.size();)
+        {
+            auto& note = noteList[i];
+            const auto before = note.samplesLeft;
+            note.samplesLeft = before - n;
+            note.onAt = -1;
+
+            if (note.samplesLeft < 0)
+            {
+                addOff (note, juce::jlimit (0, n - 1, (int) before));
+                noteList.erase (noteList.begin() + (std::ptrdiff_t) i);
+            }
+            else
+            {
+                ++i;
+            }
+        }
+    }
+
+    std::vector<Start> starts;
+    std::vector<Event> events;
 
     JUCE_DECLARE_NON_COPYABLE (NoteHandler)
 };

@@ -5,7 +5,7 @@
 #include "../support/GridPatterns.h"
 
 // The main engine's block processing with all eight tracks playing every step
-// (rolls, swing, humanize) at 48 kHz, and the block clock alone.
+// (rolls, swing, humanize) at 48 kHz.
 // rt_percent is the share of the block's real-time budget that one block takes.
 namespace
 {
@@ -43,27 +43,4 @@ void BM_MainEngineBlock (benchmark::State& state)
 }
 
 BENCHMARK (BM_MainEngineBlock)->Arg (32)->Arg (128)->Arg (512);
-
-// One ramp value per sample, as a playing block engine runs it. Items are samples.
-void BM_BlockClockPerSample (benchmark::State& state)
-{
-    constexpr int n = 512;
-    MasterClockForBlkUnit<double> clock;
-    clock.prepare (sampleRate);
-    juce::AudioBuffer<double> ramp (1, n);
-    juce::dsp::AudioBlock<double> block (ramp);
-
-    for (auto _ : state)
-    {
-        if (clock.ramp >= 1.0)
-            clock.reset();
-
-        clock.processBlock (block, n, 120.0, 7, 4);
-        benchmark::DoNotOptimize (ramp.getReadPointer (0));
-    }
-
-    state.SetItemsProcessed ((int64_t) state.iterations() * n);
-}
-
-BENCHMARK (BM_BlockClockPerSample);
 }

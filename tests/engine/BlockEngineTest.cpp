@@ -25,9 +25,7 @@ protected:
     BlockEngineTest()
     {
         global.bpm = 120.0;
-        ramp.setSize (1, 4096);
         engine.prepare ({ 48000.0, 4096, 1 });
-        engine.setRampBlock (juce::dsp::AudioBlock<double> (ramp));
         engine.setRandomSeed (7);
         block().size = 3;
     }
@@ -44,7 +42,7 @@ protected:
         for (juce::int64 start = 0; start < numSamples; start += chunk)
         {
             const auto n = (int) std::min<juce::int64> (chunk, numSamples - start);
-            engine.processBlock (0, 0, speed, 0, n, result);
+            engine.processBlock (0, 0, speed, n, result);
 
             for (int k = 0; k < result.numSteps; ++k)
                 steps.push_back ({ start + result.steps[k].offset, result.steps[k].playStep });
@@ -67,7 +65,6 @@ protected:
     KevaGridModeData grid;
     KevaGridModeChainerData chainers;
     OvKEVA_GridMode_BlkEngine engine { global, grid, chainers, 0 };
-    juce::AudioBuffer<double> ramp;
 };
 
 TEST_F (BlockEngineTest, StepLengthAndRampFollowTempoSpeedAndSize)
@@ -77,14 +74,17 @@ TEST_F (BlockEngineTest, StepLengthAndRampFollowTempoSpeedAndSize)
     OvKEVA_GridMode_BlkEngine::Result result;
 
     for (int done = 0; done < 22050; done += 441)
-        engine.processBlock (0, 0, 2, 0, 441, result);
+        engine.processBlock (0, 0, 2, 441, result);
 
     EXPECT_EQ (result.samplesPerStep, 5512.0);  // 60 * 44100 / 120 * 0.25, floored
-    EXPECT_NEAR (engine.getClock().ramp, 0.25, 1.0e-9);
+
+    // A beat covers a quarter of the ramp; the last of its samples holds the
+    // ramp one sample short of that.
+    EXPECT_NEAR (engine.getClock().ramp, 0.25 * 22049.0 / 22050.0, 1.0e-9);
 
     // Size 6 uses the step factor 0.142, not 1/7.
     block().size = 6;
-    engine.processBlock (0, 0, 2, 0, 1, result);
+    engine.processBlock (0, 0, 2, 1, result);
     EXPECT_EQ (result.samplesPerStep, std::floor (22050.0 * 0.142));
 }
 

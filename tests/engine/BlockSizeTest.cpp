@@ -3,44 +3,31 @@
 #include "support/GridPatterns.h"
 
 // Whether and when a note sounds does not depend on how the host cuts its
-// blocks: the same pattern rendered with host blocks of 32, 512, 1024 and
-// 4096 samples gives the same notes in the same order on every channel, each
-// at the same sample give or take one (a note-on that cuts a pending note at
-// the first sample of a block moves to the second).
+// blocks: the busy pattern, with humanize, shuffled blocks and the random
+// chain direction seeded alike, gives the very same score with host blocks
+// of 32, 64, 512 and 4096 samples, at 44.1, 48 and 96 kHz.
 namespace
 {
 using namespace ovkeva::test;
 
-Score render (int blockSize)
+Score render (double rate, int blockSize)
 {
-    EngineRig rig (48000.0, 4096, 5);
-    setUpBusyPattern (rig, false);
-    return rig.play (48000 * 8, blockSize);
+    EngineRig rig (rate, 4096, 5);
+    setUpBusyPattern (rig, true);
+    return rig.play ((juce::int64) rate * 8, blockSize);
 }
 
 TEST (BlockSize, SamePatternSameNotesWhateverTheHostBlockSize)
 {
-    const auto reference = render (32);
-    ASSERT_GT (noteOns (reference).size(), 1500u);
-
-    for (int blockSize : { 512, 1024, 4096 })
+    for (double rate : { 44100.0, 48000.0, 96000.0 })
     {
-        SCOPED_TRACE (blockSize);
-        const auto other = render (blockSize);
+        const auto reference = lines (render (rate, 32));
+        ASSERT_GT (reference.size(), 3000u);
 
-        for (int channel = 1; channel <= 8; ++channel)
+        for (int blockSize : { 64, 512, 4096 })
         {
-            const auto a = onChannel (reference, channel);
-            const auto b = onChannel (other, channel);
-            ASSERT_EQ (a.size(), b.size()) << "channel " << channel;
-
-            for (size_t i = 0; i < a.size(); ++i)
-            {
-                ASSERT_EQ (a[i].isNoteOn, b[i].isNoteOn) << a[i] << " / " << b[i];
-                ASSERT_EQ (a[i].note, b[i].note) << a[i] << " / " << b[i];
-                ASSERT_EQ (a[i].velocity, b[i].velocity) << a[i] << " / " << b[i];
-                ASSERT_LE (std::abs (a[i].sample - b[i].sample), 1) << a[i] << " / " << b[i];
-            }
+            SCOPED_TRACE (juce::String (rate) + " Hz, blocks of " + juce::String (blockSize));
+            EXPECT_EQ (lines (render (rate, blockSize)), reference);
         }
     }
 }

@@ -25,29 +25,29 @@ protected:
     {
         sampleRate = rate;
         global.bpm = bpm;
-        phase.setSize (1, 8192);
-        unit.setPhaseBlock (juce::dsp::AudioBlock<double> (phase));
         unit.prepare ({ rate, 8192, 1 });
         unit.setRandomSeed (3);
+        startsAnew = true;
     }
 
     KevaGridModeChainerData::ChnerSnapData& chain() { return chainers.chner[0].snap[0]; }
 
-    // Plays from `startPpq` in host blocks of `chunk` samples; hold applies to
-    // the blocks for which holdAt says so.
-    std::vector<ChangeAt> run (juce::int64 numSamples, int chunk, double startPpq = 0.0,
-                               std::function<bool (juce::int64)> holdAt = {})
+    // Plays from `startPpq` in host blocks of `chunk` samples; the first
+    // block after prepare() or restart() is a transport start.
+    std::vector<ChangeAt> run (juce::int64 numSamples, int chunk, double startPpq = 0.0)
     {
         std::vector<ChangeAt> changes;
+        const auto samplesPerBeat = 60.0 * sampleRate / global.bpm;
 
         for (juce::int64 start = 0; start < numSamples; start += chunk)
         {
             const auto n = (int) std::min<juce::int64> (chunk, numSamples - start);
-            const auto position = startPpq + (double) (samplesSoFar + start) * global.bpm / (60.0 * sampleRate);
-            const auto hold = holdAt ? holdAt (start) : false;
+            const auto position = startPpq + (double) (samplesSoFar + start) / samplesPerBeat;
 
             offset = -1;
-            unit.processBlock (position, -1, hold, n, step, offset, speed, startPhase, report);
+            unit.processBlock (OvKEVA_BlockTime::straight (n, position, samplesPerBeat, 0, startsAnew),
+                               step, offset, speed, startPhase, report);
+            startsAnew = false;
 
             for (int k = 0; k < report.numChanges; ++k)
                 changes.push_back ({ start + report.changes[k].offset, report.changes[k].step });
@@ -55,6 +55,14 @@ protected:
 
         samplesSoFar += numSamples;
         return changes;
+    }
+
+    // The transport starts again from the song start.
+    void restart()
+    {
+        unit.reset();
+        samplesSoFar = 0;
+        startsAnew = true;
     }
 
     static std::vector<int> stepsOf (const std::vector<ChangeAt>& changes)
@@ -71,9 +79,9 @@ protected:
     KevaGridModeData grid;
     KevaGridModeChainerData chainers;
     OvKEVA_GridMode_ChainerUnitEngine unit { global, grid, chainers, 0 };
-    juce::AudioBuffer<double> phase;
     double sampleRate = 1000.0;
     juce::int64 samplesSoFar = 0;
+    bool startsAnew = true;
     int step = -1, offset = -1, speed = 0;
     double startPhase = -1.0;
     OvKEVA_ChainChanges report;
@@ -84,15 +92,30 @@ TEST_F (ChainerTest, ForwardChainAdvancesOncePerBeatAtSpeedTwo)
     prepare (44100.0);
     const auto changes = run (22050 * 5, 512);
 
-    ASSERT_EQ (changes.size(), 5u);
-    EXPECT_EQ (stepsOf (changes), (std::vector<int> { 0, 1, 2, 3, 0 }));
-    EXPECT_EQ (changes[0].sample, 5);  // five samples after the phase entered its position
+    // Chain position k begins exactly at beat k; the change takes effect five
+    // samples later.
+    EXPECT_EQ (changes, (std::vector<ChangeAt> { { 5, 0 }, { 22055, 1 }, { 44105, 2 }, { 66155, 3 }, { 88205, 0 } }));
     EXPECT_EQ (speed, 2);
+}
 
-    // Positions are read with 127.99 instead of 128: position p begins about
-    // 1.7 p samples before beat p.
-    for (size_t k = 1; k < changes.size(); ++k)
-        EXPECT_NEAR ((double) (changes[k].sample - changes[k - 1].sample), 22050.0, 3.0);
+TEST_F (ChainerTest, NoDriftOverLongRunsAtAnySpeed)
+{
+    // Three cycles of 128 positions at speed index 4 (a quarter beat), 48 kHz
+    // and 97 bpm, where a position is a fractional number of samples: every
+    // change lies five samples after the first sample at or past its boundary.
+    prepare (48000.0, 97.0);
+    chain().spd = 4;
+    chain().size = 5;
+    const auto changes = run (3 * 128 * 7423 + 100, 480);
+    const auto samplesPerPosition = 0.25 * 60.0 * 48000.0 / 97.0;
+
+    ASSERT_EQ (changes.size(), (size_t) (3 * 128 + 1));
+
+    for (size_t k = 0; k < changes.size(); ++k)
+    {
+        ASSERT_EQ (changes[k].sample, (juce::int64) std::ceil ((double) k * samplesPerPosition - 1.0e-6) + 5) << k;
+        ASSERT_EQ (changes[k].step, (int) (k % 7)) << k;
+    }
 }
 
 TEST_F (ChainerTest, DirectionsMapThePositionCount)
@@ -172,7 +195,7 @@ TEST_F (ChainerTest, StartingMidSongContinuesWhereThePositionPoints)
 
     ASSERT_EQ (changes.size(), 1u);
     EXPECT_EQ (changes[0], (ChangeAt { 5, 2 }));  // position 10 of a chain of 4
-    EXPECT_NEAR (report.changes[0].phase, 0.125, 1.0e-4);  // half the position elapsed
+    EXPECT_NEAR (report.changes[0].elapsed, 11025.0, 1.0e-6);  // half the position gone
     EXPECT_NEAR (startPhase, 0.125, 1.0e-4);
 }
 
@@ -185,8 +208,7 @@ TEST_F (ChainerTest, ABoundaryNearTheBlockEndTakesEffectFiveSamplesAfterIt)
 
     // A host block that ends 3 samples after the boundary: the change is due
     // at sample 2 of the next block, as with any other block size.
-    unit.reset();
-    samplesSoFar = 0;
+    restart();
     const auto first = run (boundary + 3, (int) boundary + 3);
     EXPECT_EQ (first, std::vector<ChangeAt> (reference.begin(), reference.begin() + 3));
 
@@ -195,20 +217,24 @@ TEST_F (ChainerTest, ABoundaryNearTheBlockEndTakesEffectFiveSamplesAfterIt)
     EXPECT_EQ (next[0], (ChangeAt { 2, 3 }));
 }
 
-TEST_F (ChainerTest, SpeedChangeReportsNothingAndTheCountRunsOn)
+TEST_F (ChainerTest, SpeedChangeReportsNothingAndTheChainStaysLockedToThePosition)
 {
     prepare (1000.0);
-    run (1600, 100);  // chain steps 0, 1, 2, 3
+    run (1600, 100);  // chain steps 0, 1, 2, 3 at beats 0 to 3
     ASSERT_EQ (step, 3);
 
+    // Speed index 3: a position is half a beat. At beat 3.2 the chain is in
+    // position 6; the change of speed alone reports nothing.
     chain().spd = 3;
     chainers.chner[0].spdChanged = true;
     EXPECT_TRUE (run (10, 10).empty());
     EXPECT_FALSE (chainers.chner[0].spdChanged);
 
+    // Position 7 begins at beat 3.5 (sample 1750) and plays chain step 7 mod 4,
+    // as playing from the song start at this speed does.
     const auto after = run (1000, 100);
     ASSERT_FALSE (after.empty());
-    EXPECT_EQ (after[0].step, 0) << "the count advances by one from its last value";
+    EXPECT_EQ (after[0], (ChangeAt { 1755 - 1610, 3 }));
 }
 
 TEST_F (ChainerTest, SpeedChangePendingAtTheStartDoesNotSwallowTheFirstStep)
@@ -224,27 +250,43 @@ TEST_F (ChainerTest, SpeedChangePendingAtTheStartDoesNotSwallowTheFirstStep)
     EXPECT_FALSE (chainers.chner[0].spdChanged);
 }
 
-TEST_F (ChainerTest, HoldSuppressesChangesAndTheCountAdvancesByOneAfterwards)
+TEST_F (ChainerTest, StartsAnywhereLikePlayingThrough)
 {
+    // A chain of 3 at speed index 2: a cycle of 128 positions is 128 beats,
+    // which 3 does not divide. Playing through from the song start and
+    // starting at a beat, in the middle of the song or of a later cycle,
+    // give the same chain steps from there on.
     prepare (1000.0);
-    run (600, 100);  // chain steps 0 and 1
-    ASSERT_EQ (step, 1);
+    chain().size = 1;
+    const auto through = run (140 * 500, 512);
 
-    const auto held = run (2000, 100, 0.0, [] (juce::int64) { return true; });
-    EXPECT_TRUE (held.empty());
+    for (int beat : { 3, 64, 130, 131 })
+    {
+        SCOPED_TRACE (beat);
+        restart();
+        const auto started = run ((140 - beat) * 500, 333, beat);
 
-    const auto after = run (100, 100);
-    ASSERT_EQ (after.size(), 1u);
-    EXPECT_EQ (after[0].step, 2);
+        std::vector<ChangeAt> expected;
+
+        for (const auto& c : through)
+            if (c.sample >= beat * 500)
+                expected.push_back ({ c.sample - beat * 500, c.step });
+
+        EXPECT_EQ (started, expected);
+    }
 }
 
-TEST_F (ChainerTest, NegativePositionLetsThePhaseRunFreely)
+TEST_F (ChainerTest, SongStartAfterACountInIsAPositionBoundary)
 {
+    // The host plays from beat -1: nothing before the song start, then chain
+    // position 0 five samples after it, as when starting at 0.
     prepare (1000.0);
-    run (100, 100, 0.0);
-    const auto before = unit.getClock().phase;
-    run (100, 100, -8.0);  // pre-roll position: no resync
-    EXPECT_NEAR (unit.getClock().phase - before, 100.0 / (128.0 * 500.0), 1.0e-12);
+    const auto changes = run (1100, 64, -1.0);
+
+    ASSERT_EQ (changes.size(), 2u);
+    EXPECT_EQ (changes[0], (ChangeAt { 505, 0 }));
+    EXPECT_EQ (report.changes[0].elapsed, 0.0) << "nothing of it had gone";
+    EXPECT_EQ (changes[1], (ChangeAt { 1005, 1 }));
 }
 
 TEST_F (ChainerTest, EveryChangeInALongHostBlockIsReported)
@@ -253,8 +295,7 @@ TEST_F (ChainerTest, EveryChangeInALongHostBlockIsReported)
     chain().spd = 4;  // a chain position lasts 125 samples
     const auto reference = run (4000, 32);
 
-    samplesSoFar = 0;
-    unit.reset();
+    restart();
     const auto longBlocks = run (4000, 2048);
 
     EXPECT_EQ (longBlocks, reference);

@@ -127,7 +127,7 @@ TEST_F (EuclidMainEngineTest, TransportStopEndsEuclidNotes)
     rig.play (200, 100);
     EXPECT_EQ (rig.engine.getNoteHandler().noteList.size(), 1u);
 
-    EXPECT_EQ (lines (rig.stopFor (64, 64)), (Lines { "263: off 1 60" }));
+    EXPECT_EQ (lines (rig.stopFor (64, 64)), (Lines { "200: off 1 60" }));
     EXPECT_TRUE (rig.engine.getNoteHandler().noteList.empty());
 }
 

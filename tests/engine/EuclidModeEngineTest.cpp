@@ -35,6 +35,8 @@ namespace
             perTrack.clear();
             engine.processBlock (in, out, perTrack, notes, keyMap, reports, (double) now / 512.0, startFlag, -1,
                                  loopWrap, globalMute, n);
+            notes.finishBlock (n);
+            notes.writeBlock (out, &perTrack);
             collectScore (out, now, score);
             now += n;
         }

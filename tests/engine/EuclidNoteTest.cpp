@@ -92,8 +92,8 @@ TEST (EuclidNote, StepModesOverrideVelocityGateAndProbability)
         rig.stepLength = 1000.0;
     }, 375);
 
-    // Step 2 (velocity 100 by default) ends the pending note one sample before its own note-on.
-    EXPECT_EQ (lines (score), (std::vector<juce::String> { "0: on 1 60 127", "249: off 1 60", "250: on 1 60 100" }));
+    // Step 2 (velocity 100 by default) ends the pending note at its own note-on, just before it.
+    EXPECT_EQ (lines (score), (std::vector<juce::String> { "0: on 1 60 127", "250: off 1 60", "250: on 1 60 100" }));
 }
 
 TEST (EuclidNote, SingleNotesCutTheTracksNotesChordsOnlySameNoteAndChannel)
@@ -115,8 +115,8 @@ TEST (EuclidNote, SingleNotesCutTheTracksNotesChordsOnlySameNoteAndChannel)
         pending (rig);
         rig.run (10, 10);
 
-        // The note-on at sample 0 that cuts moves to sample 1; the cut notes end at 0.
-        EXPECT_EQ (lines (rig.score), (std::vector<juce::String> { "0: off 1 60", "0: off 1 30", "1: on 1 60 102" }));
+        // The cut notes end at sample 0, just before the note-on there.
+        EXPECT_EQ (lines (rig.score), (std::vector<juce::String> { "0: off 1 30", "0: off 1 60", "0: on 1 60 102" }));
         EXPECT_EQ (rig.noteHandler.noteList.size(), 3u);
         EXPECT_EQ (rig.noteHandler.noteList.back().samplesLeft, 500 - 10);   // counted from sample 0
     }
@@ -130,7 +130,7 @@ TEST (EuclidNote, SingleNotesCutTheTracksNotesChordsOnlySameNoteAndChannel)
         pending (rig);
         rig.run (10, 10);
 
-        EXPECT_EQ (lines (rig.score), (std::vector<juce::String> { "0: off 1 60", "1: on 1 60 102", "1: on 1 64 102" }));
+        EXPECT_EQ (lines (rig.score), (std::vector<juce::String> { "0: off 1 60", "0: on 1 60 102", "0: on 1 64 102" }));
         EXPECT_EQ (rig.noteHandler.noteList.size(), 5u);   // this track's own note keeps sounding
     }
 }

@@ -47,7 +47,7 @@ TEST (GridModeEngine, ChainRowEditedWhilePlaying)
 
     const auto ons = noteOns (rig.play (1000, 64));
     ASSERT_EQ (ons.size(), 5u);
-    EXPECT_EQ (ons[3].sample, 379);
+    EXPECT_EQ (ons[3].sample, 380);
     EXPECT_EQ (ons[4].sample, 505);
 }
 }

@@ -38,7 +38,7 @@ void setUpThreeTracks (EngineRig& rig)
     }
 }
 
-TEST (MainEngine, StopEndsEveryPendingNoteAtTheLastSampleAndRestartResets)
+TEST (MainEngine, StopEndsEveryPendingNoteAtTheFirstSampleAndRestartResets)
 {
     EngineRig rig;
     setUpThreeTracks (rig);
@@ -48,7 +48,7 @@ TEST (MainEngine, StopEndsEveryPendingNoteAtTheLastSampleAndRestartResets)
     rig.global.trkCh[0] = 9;  // the note-off still goes to the note-on's channel
     rig.perTrackScore.clear();
 
-    EXPECT_EQ (lines (rig.stopFor (64, 64)), (Lines { "127: off 1 60", "127: off 2 61", "127: off 3 62" }));
+    EXPECT_EQ (lines (rig.stopFor (64, 64)), (Lines { "64: off 1 60", "64: off 2 61", "64: off 3 62" }));
     EXPECT_TRUE (rig.perTrackScore.empty());
     EXPECT_TRUE (rig.engine.getNoteHandler().noteList.empty());
     EXPECT_FALSE (rig.global.isPlaying);
@@ -145,7 +145,7 @@ TEST (MainEngine, PreRollAndMissingPositionAreStoppedBlocks)
     rig.play (64, 64);
 
     rig.playHead.play (-2.5, 100.0);
-    EXPECT_EQ (runBlock (rig, 64), (Lines { "63: off 1 60", "63: off 2 61", "63: off 3 62" }));
+    EXPECT_EQ (runBlock (rig, 64), (Lines { "0: off 1 60", "0: off 2 61", "0: off 3 62" }));
     EXPECT_EQ (rig.global.ppq, -2.5);
     EXPECT_EQ (rig.global.bpm, 100.0);
     EXPECT_FALSE (rig.global.isPlaying);
@@ -157,46 +157,63 @@ TEST (MainEngine, PreRollAndMissingPositionAreStoppedBlocks)
     EXPECT_TRUE (rig.engine.isResetPending());
 }
 
-TEST (MainEngine, HostLoopWrapResetsTheModeEngines)
+TEST (MainEngine, HostLoopArmsTheWrapNearItsEndWithoutHoldingTheChains)
 {
-    // Loop 4..8 at 120 bpm, 48 kHz, blocks of 512 samples; a chain of 3 so
-    // that a restart from position 4 (chain step 1) differs from counting on.
+    // Loop 4..8 at 120 bpm, 48 kHz, blocks of 512 samples and chain positions
+    // of a quarter beat (6000 samples): the block whose end lies within 0.05
+    // beat of 8 arms the wrap, the block back at 4 disarms it, and every
+    // chain position of the loop is reported all the same.
     EngineRig rig (48000.0, 512);
-    rig.chain (0).size = 1;
-    rig.playHead.setLoop (4.0, 8.0);
+    rig.chain (0).spd = 4;
+    rig.startPpq = 4.0;
+    rig.loopHost (4.0, 8.0, true);
 
-    const auto blockBeats = 512.0 * 120.0 / (60.0 * 48000.0);
-    auto position = 4.0;
-    bool armed = false, wrapped = false;
-
-    for (int block = 0; block < 400 && ! wrapped; ++block)
+    // The host cuts the block that reaches the loop end short.
+    struct Block { double position; int n; bool armedAfter; int changes; };
+    std::vector<Block> blocks;
+    rig.beforeBlock = [&] (juce::int64 at, int n)
     {
-        rig.playHead.play (position, 120.0);
-        runBlock (rig, 512);
-        const auto& grid = rig.engine.getGridEngine();
-
-        if (armed && position == 4.0)
+        if (! blocks.empty())
         {
-            wrapped = true;
-            EXPECT_FALSE (rig.engine.isLoopWrapArmed());
-            EXPECT_EQ (grid.getChainStep()[0], 1) << "counted afresh from position 4";
-            EXPECT_EQ (grid.getChainOffset()[0], 5);
+            blocks.back().armedAfter = rig.engine.isLoopWrapArmed();
+            blocks.back().changes = rig.engine.getGridEngine().getChainChanges()[0].numChanges;
         }
-        else if (rig.engine.isLoopWrapArmed())
+
+        blocks.push_back ({ rig.positionAt (at), n, false, 0 });
+    };
+
+    rig.play (4 * 24000 + 1024, 512);
+    blocks.pop_back();
+
+    int changes = 0;
+    bool armed = false, disarmed = false;
+
+    for (const auto& b : blocks)
+    {
+        if (armed && b.position == 4.0)
         {
-            // Armed from the block whose end lies within 0.05 beat of the loop end.
-            EXPECT_TRUE (armed || 8.0 - position - blockBeats < 0.05);
-            EXPECT_EQ (grid.getChainOffset()[0], -1) << "no change while the wrap is due";
+            EXPECT_FALSE (b.armedAfter);
+            disarmed = true;
+        }
+        else if (armed)
+        {
+            EXPECT_TRUE (b.armedAfter) << b.position;
+        }
+        else if (b.armedAfter)
+        {
+            EXPECT_LT (8.0 - b.position - b.n / 24000.0, 0.05) << b.position;
             armed = true;
         }
 
-        position += blockBeats;
+        if (! disarmed || b.position == 4.0)
+            changes += b.changes;
 
-        if (position >= 8.0 - 1.0e-9)
-            position = 4.0;
+        if (disarmed)
+            break;
     }
 
-    EXPECT_TRUE (wrapped);
+    EXPECT_TRUE (disarmed);
+    EXPECT_EQ (changes, 17) << "16 positions of the loop, then position 4 again";
 }
 
 TEST (MainEngine, StartSyncWaitsForABeat)

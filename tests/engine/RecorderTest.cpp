@@ -10,16 +10,7 @@ using namespace ovkeva::test;
 
 struct RecorderTest : public ::testing::Test
 {
-    RecorderTest()
-    {
-        phases.setSize (1, 512);
-        phases.clear();
-    }
-
-    juce::dsp::AudioBlock<double> phaseBlock() { return juce::dsp::AudioBlock<double> (phases); }
-
     MidiRecData data;
-    juce::AudioBuffer<double> phases;
 };
 
 TEST_F (RecorderTest, TakeLimitsFollowTheLengthInBars)
@@ -57,15 +48,51 @@ TEST_F (RecorderTest, RecorderOfATrackRecordsOnlyItsChannel)
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (3, 60, (juce::uint8) 100), 10);
     midi.addEvent (juce::MidiMessage::noteOn (4, 62, (juce::uint8) 100), 20);
-    auto block = phaseBlock();
-
-    all.processBlock (midi, block, false, -1, 0, 0.0, 64);
-    third.processBlock (midi, block, false, -1, 0, 0.0, 64);
+    all.processBlock (midi, 0, false, -1, 0, 0.0, 64);
+    third.processBlock (midi, 0, false, -1, 0, 0.0, 64);
 
     EXPECT_EQ (all.getRecording().getNumEvents(), 3);    // the tempo event and both notes
     ASSERT_EQ (third.getRecording().getNumEvents(), 2);
     EXPECT_EQ (third.getRecording().getEventPointer (1)->message.getChannel(), 3);
     EXPECT_NEAR (third.getRecording().getEventPointer (1)->message.getTimeStamp(), 10 * 960.0 / 500.0, 1.0e-9);
+}
+
+TEST_F (RecorderTest, ClosingATakeClosesEveryHangingNote)
+{
+    // Two notes hang, and a later note ended before the take closes.
+    OvKEVA_MidiRecEngine recorder (data, 0);
+    data.recLeng = 1;
+    data.recArmed[0] = true;
+    recorder.prepare ({ 1000.0, 512, 2 });
+    recorder.setBpm (120.0);
+    recorder.reset();
+
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 10);
+    midi.addEvent (juce::MidiMessage::noteOn (2, 64, (juce::uint8) 100), 15);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 62, (juce::uint8) 100), 20);
+    midi.addEvent (juce::MidiMessage::noteOff (1, 62), 30);
+    recorder.processBlock (midi, 0, false, -1, 0, 0.0, 64);
+
+    // A bar is 2000 samples: an event past it closes the take.
+    juce::MidiBuffer late;
+    late.addEvent (juce::MidiMessage::noteOn (1, 67, (juce::uint8) 100), 100);
+    recorder.processBlock (late, 0, false, -1, 1936, 3.9, 200);
+
+    auto take = recorder.getRecording();
+    take.updateMatchedPairs();
+    int ons = 0;
+
+    for (int i = 0; i < take.getNumEvents(); ++i)
+    {
+        if (take.getEventPointer (i)->message.isNoteOn())
+        {
+            ++ons;
+            EXPECT_GE (take.getIndexOfMatchingKeyUp (i), 0) << take.getEventPointer (i)->message.getDescription();
+        }
+    }
+
+    EXPECT_EQ (ons, 3);
 }
 
 TEST_F (RecorderTest, HandOverWithoutEventsGivesNoTakeAndDisarms)

@@ -4,9 +4,8 @@
 
 // Grid tracks played through the main engine at 1000 Hz and 120 bpm: a beat
 // (one chain position at speed index 2) is 500 samples, a step of a 4-step
-// block 125 samples. The first chain step takes effect 5 samples after the
-// transport starts, so the steps of the first block begin at 5, 129, 254 and
-// 379 (the ramp starts with the sliver of the position already elapsed).
+// block 125 samples. Every step sounds five samples after its place on the
+// grid, so the steps of the first block begin at 5, 130, 255 and 380.
 namespace
 {
 using namespace ovkeva::test;
@@ -36,8 +35,8 @@ TEST_F (TrackEngineTest, VelocityMapsOneToOneOntoMidi)
     blk.velo[2] = 0.0f;
     blk.velo[3] = 1.0f;
 
-    EXPECT_EQ (play(), (Lines { "5: on 1 60 100", "67: off 1 60", "129: on 1 60 127", "191: off 1 60",
-                                "254: on 1 60 0", "316: off 1 60", "379: on 1 60 2", "441: off 1 60" }));
+    EXPECT_EQ (play(), (Lines { "5: on 1 60 100", "67: off 1 60", "130: on 1 60 127", "192: off 1 60",
+                                "255: on 1 60 0", "317: off 1 60", "380: on 1 60 2", "442: off 1 60" }));
 }
 
 TEST_F (TrackEngineTest, NoteIsTheTrackNotePlusTheTruncatedPitchOffset)
@@ -59,16 +58,16 @@ TEST_F (TrackEngineTest, NoteIsTheTrackNotePlusTheTruncatedPitchOffset)
 
 TEST_F (TrackEngineTest, ANewNoteEndsTheTracksPendingNoteFirst)
 {
-    // Gate 100: each note still sounds when the next step begins. Host blocks
-    // of 129 samples put step 1 on the first sample of the second block,
-    // where the note-on moves to sample 1 so that the note-off can go first.
+    // Gate 100: each note still sounds when the next step begins, and ends
+    // there, just before the next note-on (host blocks of 130 samples put
+    // step 1 on the first sample of the second block).
     rig.setSteps (0, 0, { 0, 1, 2 });
 
     for (auto& g : rig.block (0, 0).gate)
         g = 100.0f;
 
-    EXPECT_EQ (play (500, 129), (Lines { "5: on 1 60 100", "129: off 1 60", "130: on 1 60 100",
-                                         "253: off 1 60", "254: on 1 60 100", "379: off 1 60" }));
+    EXPECT_EQ (play (500, 130), (Lines { "5: on 1 60 100", "130: off 1 60", "130: on 1 60 100",
+                                         "255: off 1 60", "255: on 1 60 100", "380: off 1 60" }));
 }
 
 TEST_F (TrackEngineTest, NotesCollideOnlyOnTheSameNumberAndChannel)
@@ -78,10 +77,10 @@ TEST_F (TrackEngineTest, NotesCollideOnlyOnTheSameNumberAndChannel)
     rig.global.trkNote[2].value = 62.0f;
     rig.setSteps (2, 0, { 0 });
 
-    // Track 2 (same channel and note) cuts track 1's note one sample before;
-    // track 3 plays another note on the same channel and cuts nothing.
-    EXPECT_EQ (play (200), (Lines { "4: off 1 60", "5: on 1 60 100", "5: on 1 60 100", "5: on 1 62 100",
-                                    "67: off 1 60", "67: off 1 62" }));
+    // Track 2 strikes the same note on the same channel at the same sample as
+    // track 1: the key sounds once. Track 3 plays another note on the same
+    // channel and cuts nothing.
+    EXPECT_EQ (play (200), (Lines { "5: on 1 60 100", "5: on 1 62 100", "67: off 1 60", "67: off 1 62" }));
 
     // On different channels the same note sounds twice.
     EngineRig other;
@@ -92,6 +91,20 @@ TEST_F (TrackEngineTest, NotesCollideOnlyOnTheSameNumberAndChannel)
     other.setSteps (1, 0, { 0 });
     EXPECT_EQ (lines (other.play (200, 64)), (Lines { "5: on 1 60 100", "5: on 2 60 100", "67: off 1 60", "67: off 2 60" }));
     EXPECT_EQ (lines (other.perTrackScore), (Lines { "5: on 1 60 100", "5: on 2 60 100", "67: off 1 60", "67: off 2 60" }));
+}
+
+TEST_F (TrackEngineTest, NotesOfDifferentTracksTakeEffectInTimeOrder)
+{
+    // In one host block, track 1 (run first) strikes note 60 at 130 and
+    // track 2, on the same channel, strikes it earlier, at 5, for two steps
+    // of 250 samples: track 1's note ends track 2's there, just before its
+    // own note-on, and no note-on is struck twice.
+    rig.setSteps (0, 0, { 1 });
+    rig.setSteps (1, 0, { 0 });
+    rig.block (1, 0).size = 1;
+    rig.block (1, 0).gate[0] = 100.0f;
+
+    EXPECT_EQ (play (500, 500), (Lines { "5: on 1 60 100", "130: off 1 60", "130: on 1 60 100", "192: off 1 60" }));
 }
 
 TEST_F (TrackEngineTest, NoteOffGoesOutOnTheChannelOfItsNoteOn)
@@ -107,8 +120,8 @@ TEST_F (TrackEngineTest, NoteOffGoesOutOnTheChannelOfItsNoteOn)
         if (start == 192) rig.global.trkCh[0] = 3;
     };
 
-    EXPECT_EQ (play (400), (Lines { "5: on 1 60 100", "67: off 1 60", "129: on 2 60 100", "253: off 2 60",
-                                    "254: on 3 60 100", "316: off 3 60" }));
+    EXPECT_EQ (play (400), (Lines { "5: on 1 60 100", "67: off 1 60", "130: on 2 60 100", "255: off 2 60",
+                                    "255: on 3 60 100", "317: off 3 60" }));
 }
 
 TEST_F (TrackEngineTest, RollsSoundEachRepeatAtItsOwnSample)
@@ -239,7 +252,7 @@ TEST_F (TrackEngineTest, ChainStepCanPlayAnotherSnapshot)
     rig.setSteps (0, 0, { 0 }, 0);
     rig.setSteps (0, 0, { 1 }, 1);
 
-    EXPECT_EQ (play (200), (Lines { "129: on 1 60 100", "191: off 1 60" }));
+    EXPECT_EQ (play (200), (Lines { "130: on 1 60 100", "192: off 1 60" }));
     EXPECT_EQ (led (0, 0), -1);
 
     // Shown when the track itself is on B.
@@ -261,7 +274,7 @@ TEST_F (TrackEngineTest, LinkedTrackFollowsTrackOnesSnapshotThroughItsOwnChainer
     rig.setSteps (1, 0, { 0 }, 0);
     rig.chain (1).sbk[0] = 0;
 
-    EXPECT_EQ (play (400), (Lines { "254: on 2 60 100", "316: off 2 60" }));
+    EXPECT_EQ (play (400), (Lines { "255: on 2 60 100", "317: off 2 60" }));
 }
 
 TEST_F (TrackEngineTest, KeyMapActsBeforeTheTracksOfTheSameBlock)
@@ -272,7 +285,7 @@ TEST_F (TrackEngineTest, KeyMapActsBeforeTheTracksOfTheSameBlock)
     rig.setSteps (0, 0, { 1 }, 3);
     rig.injectNoteOn (3, 36);
 
-    EXPECT_EQ (play (200), (Lines { "129: on 1 60 100", "191: off 1 60" }));
+    EXPECT_EQ (play (200), (Lines { "130: on 1 60 100", "192: off 1 60" }));
     EXPECT_EQ (rig.grid.trk[0].curSnap, 3);
 }
 

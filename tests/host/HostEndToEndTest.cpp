@@ -13,19 +13,16 @@ namespace
     constexpr int blockSize = 512;
     constexpr juce::int64 samplesPerBeat = 24000;       // 120 bpm
     constexpr juce::int64 samplesPerSixteenth = samplesPerBeat / 4;
-    // Where the engines put a step: a chainer's cycle holds 128 chain
-    // positions measured as 127.99 parts of its phase (one position per beat at
-    // the default speed), so position p begins at beat p * 128 / 127.99; the
-    // change is reported five samples later and the block's clock runs from
-    // there, one step per sixteenth.
+    // Where the engines put a step: chain position p begins at beat p (one
+    // position per beat at the default speed), one step per sixteenth, and
+    // every note sounds five samples after its place.
     juce::int64 gridPlace (juce::int64 beat, int step)
     {
-        const auto chainStart = (juce::int64) std::ceil ((double) (beat * samplesPerBeat) * 128.0 / 127.99);
-        return chainStart + 5 + step * samplesPerSixteenth;
+        return beat * samplesPerBeat + step * samplesPerSixteenth + 5;
     }
 
-    // Rounding of the clocks: a step may land this many samples either side.
-    constexpr juce::int64 clockTolerance = 2;
+    // Every note lands on its sample.
+    constexpr juce::int64 clockTolerance = 0;
 
     std::unique_ptr<HostedPlugin> loadPlugin()
     {

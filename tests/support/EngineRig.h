@@ -110,6 +110,29 @@ namespace ovkeva::test
         // of `blockSize`; the host position runs from `startPpq` at sample 0.
         Score play (juce::int64 numSamples, int blockSize)     { return runFor (numSamples, blockSize, true); }
 
+        // The host loops from `start` to `end` (beats) as it plays on. A host
+        // that cuts its blocks at the loop end starts the next block at the
+        // loop start; one that does not wraps back inside the block, and its
+        // next block starts past the loop start by as much.
+        void loopHost (double start, double end, bool cutsBlocks)
+        {
+            playHead.setLoop (start, end);
+            hostLoop = { true, start, end, cutsBlocks };
+        }
+
+        void stopLooping()
+        {
+            playHead.clearLoop();
+            hostLoop.on = false;
+        }
+
+        // The host position at absolute sample `sample` of the current tempo
+        // (the position moves on through stopped blocks too).
+        double positionAt (juce::int64 sample) const
+        {
+            return startPpq + beatsAtAnchor + (double) (sample - anchorSample) * bpm / (60.0 * sampleRate);
+        }
+
         // Host blocks while the transport is stopped.
         Score stopFor (juce::int64 numSamples, int blockSize)  { return runFor (numSamples, blockSize, false); }
 
@@ -118,7 +141,15 @@ namespace ovkeva::test
             if (beforeBlock)
                 beforeBlock (now, n);
 
-            const auto ppq = startPpq + (double) now * bpm / (60.0 * sampleRate);
+            // A tempo change takes effect from here; the position runs on.
+            if (bpm != anchorBpm)
+            {
+                beatsAtAnchor += (double) (now - anchorSample) * anchorBpm / (60.0 * sampleRate);
+                anchorSample = now;
+                anchorBpm = bpm;
+            }
+
+            const auto ppq = positionAt (now);
 
             if (playing)
                 playHead.play (ppq, bpm);
@@ -147,6 +178,9 @@ namespace ovkeva::test
             if (global.isPlaying)
                 collect (engine.getPerTrackOutput(), perTrackScore);
             now += n;
+
+            if (hostLoop.on && ppq < hostLoop.end && positionAt (now) >= hostLoop.end - 1.0e-9)
+                beatsAtAnchor -= hostLoop.end - hostLoop.start;
         }
 
         Score takeScore()
@@ -183,10 +217,33 @@ namespace ovkeva::test
             const auto end = now + numSamples;
 
             while (now < end)
-                runBlock ((int) juce::jmin ((juce::int64) blockSize, end - now), playing);
+            {
+                auto n = juce::jmin ((juce::int64) blockSize, end - now);
+                const auto ppq = positionAt (now);
+
+                if (hostLoop.on && hostLoop.cutsBlocks && ppq < hostLoop.end)
+                {
+                    const auto toEnd = (juce::int64) std::ceil ((hostLoop.end - ppq) * 60.0 * sampleRate / bpm - 1.0e-6);
+                    n = juce::jlimit ((juce::int64) 1, n, toEnd);
+                }
+
+                runBlock ((int) n, playing);
+            }
 
             return takeScore();
         }
+
+        struct HostLoop
+        {
+            bool on = false;
+            double start = 0.0, end = 0.0;
+            bool cutsBlocks = false;
+        };
+
+        HostLoop hostLoop;
+        juce::int64 anchorSample = 0;
+        double beatsAtAnchor = 0.0;
+        double anchorBpm = 120.0;
 
         void collect (const juce::MidiBuffer& buffer, Score& into) const
         {

@@ -159,9 +159,9 @@ namespace ovkeva::test
 
             if (onStep && models.euclid.trk[trackIndex].playingPosChanged.exchange (false))
                 onStep (models.euclid.trk[trackIndex].playingPos);
+            finishBlock (n);
             collectScore (out, now, score);
             collectScore (perTrack, now, perTrackScore);
-            ageNotes (n);
             now += n;
         }
 
@@ -171,24 +171,12 @@ namespace ovkeva::test
                 runBlock ((int) juce::jmin ((juce::int64) blockSize, end - now));
         }
 
-        // What the main engine does after the mode engine: note-offs come due.
-        void ageNotes (int n)
+        // What the main engine does after the mode engine: the notes started
+        // take effect, note-offs come due, and the block's MIDI goes out.
+        void finishBlock (int n)
         {
-            juce::MidiBuffer offs;
-            auto& list = noteHandler.noteList;
-
-            for (size_t i = 0; i < list.size();)
-            {
-                const auto before = list[i].samplesLeft;
-                list[i].samplesLeft -= n;
-
-                if (list[i].samplesLeft < 0)
-                    noteHandler.endNote (i, juce::jlimit (0, n - 1, (int) before), offs, nullptr);
-                else
-                    ++i;
-            }
-
-            collectScore (offs, now, score);
+            noteHandler.finishBlock (n);
+            noteHandler.writeBlock (out, &perTrack);
         }
 
         EuclidModels& models;

@@ -32,6 +32,8 @@ namespace ovkeva::test
             info.setLoopPoints (juce::AudioPlayHead::LoopPoints { start, end });
         }
 
+        void clearLoop()                         { info.setIsLooping (false); }
+
         // Whether the host gives a position at all.
         bool hasPosition = true;
         PositionInfo info;
