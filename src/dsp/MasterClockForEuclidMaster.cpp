@@ -1,6 +1,7 @@
 #include "dsp/MasterClockForEuclidMaster.h"
 #include "model/KevaGlobalData.h"
 
+#include <iterator>
 #include <limits>
 
 template <typename T>
@@ -56,18 +57,33 @@ void MasterClockForEuclidMaster<T>::calcPhseIncFactor (T& inc, int clockIndex, i
     calcBaseGateLeng (clockIndex, clockType, (T) globalData.bpmRecip.get());
 }
 
+namespace
+{
+    template <typename T>
+    T stepLength (int clockIndex, int clockType, T bpmRecip, double sampleRate) noexcept
+    {
+        static constexpr T stepBeats[] { T (1920), T (960), T (480), T (240), T (120),
+                                         T (60), T (30), T (15), T (7.5), T (3.75) };
+
+        const auto g = clockType == 1 ? T (0.666665) : (clockType == 2 ? T (1.5) : T (1));
+
+        if (juce::isPositiveAndBelow (clockIndex, (int) std::size (stepBeats)))
+            return stepBeats[clockIndex] * bpmRecip * g * (T) sampleRate;
+
+        return 0;
+    }
+}
+
 template <typename T>
 void MasterClockForEuclidMaster<T>::calcBaseGateLeng (int clockIndex, int clockType, T bpmRecip) noexcept
 {
-    static constexpr T stepBeats[numClockIndices] { T (1920), T (960), T (480), T (240), T (120),
-                                                    T (60), T (30), T (15), T (7.5), T (3.75) };
+    baseGateLength = stepLength (clockIndex, clockType, bpmRecip, spec.sampleRate);
+}
 
-    const auto g = clockType == 1 ? T (0.666665) : (clockType == 2 ? T (1.5) : T (1));
-
-    if (juce::isPositiveAndBelow (clockIndex, numClockIndices))
-        baseGateLength = stepBeats[clockIndex] * bpmRecip * g * (T) spec.sampleRate;
-    else
-        baseGateLength = 0;
+template <typename T>
+T MasterClockForEuclidMaster<T>::stepLengthFor (int clockIndex, int clockType) const noexcept
+{
+    return stepLength (clockIndex, clockType, (T) globalData.bpmRecip.get(), spec.sampleRate);
 }
 
 template <typename T>

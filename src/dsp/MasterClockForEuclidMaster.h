@@ -51,6 +51,9 @@ public:
     /** One sixteenth of a cycle in samples, for r = 1 / bpm; 0 for an index outside 0..9. */
     void calcBaseGateLeng (int clockIndex, int clockType, T bpmRecip) noexcept;
 
+    /** What calcBaseGateLeng would make the step length at the current tempo. */
+    T stepLengthFor (int clockIndex, int clockType) const noexcept;
+
     /** One block of ramp into channel 0 of the block, over its own length.
         A restartPos other than -1 turns the host lock off until a position
         well inside a beat locks it on again. A clock index outside 0..9 is

@@ -46,6 +46,7 @@ OvKEVA_EuclidMode_MainEngine::~OvKEVA_EuclidMode_MainEngine() = default;
 
 void OvKEVA_EuclidMode_MainEngine::prepare (const juce::dsp::ProcessSpec& spec)
 {
+    sampleRate = juce::jmax (spec.sampleRate, 1.0);
     masterClock.prepare (spec);
 
     for (auto& track : trkEngines)
@@ -183,7 +184,7 @@ void OvKEVA_EuclidMode_MainEngine::publishPatterns()
 void OvKEVA_EuclidMode_MainEngine::processBlock (juce::MidiBuffer& in, juce::MidiBuffer& out, juce::MidiBuffer& perTrackOut,
                                                  NoteHandler& noteHandler, OvKEVA_KeyMapProc& keyMap, Reports& paramChanges,
                                                  double ppq, bool startFlag, int restartPos, bool loopWrap,
-                                                 bool globalMute, int numSamples)
+                                                 bool globalMute, int numSamples, int firstSample)
 {
     const int n = juce::jmin (numSamples, (int) clockBlock.getNumSamples());
 
@@ -222,66 +223,99 @@ void OvKEVA_EuclidMode_MainEngine::processBlock (juce::MidiBuffer& in, juce::Mid
     if (globalData.swing.modActive || globalData.humanize.modActive)
         processSwgHumMod (modView, swing, humanize, 0, n);
 
-    auto clockView = clockBlock.getSubBlock (0, (size_t) n);
-    double clockInc = 0, stepLength = 0;
-    masterClock.processBlock (clockView, clockInc, ppq, restartPos, euclidData.clock.value, euclidData.clockType, stepLength);
+    // The song plays from firstSample on (after a count-in, the sample where
+    // its start falls).
+    const int first = juce::jlimit (0, n - 1, firstSample);
+    const int playing = n - first;
+    const auto samplesPerBeat = 60.0 * sampleRate / juce::jmax ((double) globalData.bpm, 5.0);
+    const auto songPosition = ppq + first / samplesPerBeat;
 
-    const auto* ramp = clockView.getChannelPointer (0);
-    const int step = masterStepOf (ramp[n - 1]);
+    auto clockView = clockBlock.getSubBlock (0, (size_t) playing);
+    double clockInc = 0, stepLength = 0;
+    masterClock.processBlock (clockView, clockInc, songPosition, restartPos, euclidData.clock.value,
+                              euclidData.clockType, stepLength);
 
     if (restartPos != -1)
         counterReset();
 
-    bool newStep = false;
+    // The block is played in stretches shorter than any step of the master
+    // and the tracks, so that every step that falls in it is counted and
+    // played at its sample.
+    auto shortest = stepLength;
 
-    if (! loopWrap && step != lastStep)
-    {
-        ++stepCounter;
-        lastStep = step;
-        newStep = true;
-    }
+    for (auto& track : trkEngines)
+        shortest = juce::jmin (shortest, track->shortestStep (stepLength));
 
-    if (int r = euclidData.globalReset.value; r > 0)
-    {
-        if (euclidData.globalReset.modActive)
-            processResetMod (modView, r, 0, n);
-
-        if ((juce::int64) stepCounter % ((juce::int64) r + 1) == r)
-            counterReset();
-    }
-
-    int onset = 0;
-
-    if (newStep)
-    {
-        while (onset < n - 1 && masterStepOf (ramp[onset]) != step)
-            ++onset;
-
-        if (resyncPending)
-        {
-            resyncPending = false;
-            stepCounter = (stepCounter / 16) * 16 + lastStep;
-        }
-    }
-
-    float velo = euclidData.globalVelo.value;
-    float gate = euclidData.globalGate.value;
-    float transpose = euclidData.gtp.value;
-    const int octaveOffset = toLimitedInt ((double) euclidData.gOct * 12.0 - 24.0);
-
-    if (euclidData.globalVelo.modActive || euclidData.globalGate.modActive || euclidData.gtp.modActive)
-        processVelGateTpMod (modView, velo, gate, transpose, onset, n);
-
+    const int stretch = juce::jlimit (1, playing, (int) (0.25 * shortest));
     bool patternsChanged = false;
+    bool restartNow = restartFlag;
 
-    for (int t = 0; t < numTracks; ++t)
+    for (int from = 0; from < playing; from += stretch)
     {
-        trkEngines[(size_t) t]->processBlock ({ in, out, perTrackOut, noteHandler, displayPatterns[(size_t) t],
-                                                clockView, modView, keyListCopy, customMapCopy,
-                                                clockInc, ppq, stepCounter, startFlag, false,
-                                                velo, gate, octaveOffset, toLimitedInt (transpose),
-                                                swing, humanize, patternsChanged, stepLength,
-                                                loopWrap, restartPos, restartFlag, globalMute, n });
+        const int len = juce::jmin (stretch, playing - from);
+        auto clockPart = clockView.getSubBlock ((size_t) from, (size_t) len);
+        auto modPart = modView.getSubBlock ((size_t) (first + from), (size_t) len);
+        const auto* ramp = clockPart.getChannelPointer (0);
+        const int step = masterStepOf (ramp[len - 1]);
+        bool newStep = false;
+
+        if (! loopWrap && step != lastStep)
+        {
+            ++stepCounter;
+            lastStep = step;
+            newStep = true;
+        }
+
+        if (int r = euclidData.globalReset.value; r > 0)
+        {
+            if (euclidData.globalReset.modActive)
+                processResetMod (modPart, r, 0, len);
+
+            if ((juce::int64) stepCounter % ((juce::int64) r + 1) == r)
+            {
+                counterReset();
+                restartNow = true;
+            }
+        }
+
+        int onset = 0;
+
+        if (newStep)
+        {
+            while (onset < len - 1 && masterStepOf (ramp[onset]) != step)
+                ++onset;
+
+            if (resyncPending)
+            {
+                resyncPending = false;
+                stepCounter = (stepCounter / 16) * 16 + lastStep;
+            }
+        }
+
+        float velo = euclidData.globalVelo.value;
+        float gate = euclidData.globalGate.value;
+        float transpose = euclidData.gtp.value;
+        const int octaveOffset = toLimitedInt ((double) euclidData.gOct * 12.0 - 24.0);
+
+        if (euclidData.globalVelo.modActive || euclidData.globalGate.modActive || euclidData.gtp.modActive)
+            processVelGateTpMod (modPart, velo, gate, transpose, onset, len);
+
+        const auto partPosition = songPosition + from / samplesPerBeat;
+
+        for (int t = 0; t < numTracks; ++t)
+        {
+            trkEngines[(size_t) t]->processBlock ({ in, out, perTrackOut, noteHandler, displayPatterns[(size_t) t],
+                                                    clockPart, modPart, keyListCopy, customMapCopy,
+                                                    clockInc, partPosition, stepCounter, startFlag, false,
+                                                    velo, gate, octaveOffset, toLimitedInt (transpose),
+                                                    swing, humanize, patternsChanged, stepLength,
+                                                    loopWrap, restartPos, restartNow, globalMute, len, first + from });
+        }
+
+        restartNow = false;
+
+        if (newStep)
+            stepCounter %= counterWrap;
     }
 
     if (patternsChanged)
@@ -289,9 +323,6 @@ void OvKEVA_EuclidMode_MainEngine::processBlock (juce::MidiBuffer& in, juce::Mid
 
     if (patternsPending)
         publishPatterns();
-
-    if (newStep)
-        stepCounter %= counterWrap;
 }
 
 void OvKEVA_EuclidMode_MainEngine::setStepModeTree (juce::ValueTree tree)

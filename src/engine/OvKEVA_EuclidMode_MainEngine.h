@@ -52,10 +52,12 @@ public:
                               int sampleIndex, int numSamples) const noexcept;
     void processResetMod (juce::dsp::AudioBlock<float>& mod, int& reset, int sampleIndex, int numSamples) const noexcept;
 
-    // One host block, with the arguments the main engine gives both mode engines.
+    // One host block; the song plays from firstSample on (after a count-in).
+    // Every step that falls in the block is played, at its sample.
     void processBlock (juce::MidiBuffer& in, juce::MidiBuffer& out, juce::MidiBuffer& perTrackOut,
                        NoteHandler& noteHandler, OvKEVA_KeyMapProc& keyMap, Reports& paramChanges,
-                       double ppq, bool startFlag, int restartPos, bool loopWrap, bool globalMute, int numSamples);
+                       double ppq, bool startFlag, int restartPos, bool loopWrap, bool globalMute, int numSamples,
+                       int firstSample = 0);
 
     // Binds the rows "pcte", "vte", "gte" and "pte" of each track node
     // "tk<t>st" of the step-mode subtree "smt" to the track engines; a track
@@ -89,6 +91,7 @@ private:
     ScaleData& scaleData;
     std::array<std::unique_ptr<OvKEVA_EuclidMode_TrackEngine>, numTracks> trkEngines;
     std::array<std::unique_ptr<OvKEVA_LfoSahEngine>, numLfoSources> lfoEngines;
+    double sampleRate = 44100.0;
     int lastStep = -1;
     int stepCounter = 0;
     bool restartFlag = false;

@@ -86,6 +86,20 @@ void OvKEVA_EuclidMode_TrackEngine::reset()
     lastRnd2Pos = -1;
     lastRampEnd = 0;
     clockResync = true;
+    humanizeDraw = -1.0;
+}
+
+double OvKEVA_EuclidMode_TrackEngine::shortestStep (double masterStepLength) const noexcept
+{
+    const auto& trk = record();
+
+    if (trk.syncSpdOnOff)
+        return syncClock.stepLengthFor (trk.syncSpdVal, trk.syncSpdClkType);
+
+    if (trk.spd.modActive)
+        return masterStepLength / getSpeedFactor (trk.spdRng, numSpeedValues - 1);
+
+    return masterStepLength / getSpeedFactor (trk.spdRng, trk.spd.value);
 }
 
 void OvKEVA_EuclidMode_TrackEngine::setStepTrees (juce::ValueTree pitch, juce::ValueTree velocity,
@@ -116,9 +130,15 @@ void OvKEVA_EuclidMode_TrackEngine::processBlock (const BlockArgs& a)
 
     const bool ownClock = trk.syncSpdOnOff || trk.spd.modActive || trk.spd.value != 64;
 
+    // Humanize moves each step by its own random amount, drawn once per step
+    // so that where a step lands does not depend on how the block is cut.
     const bool humanizeActive = a.humanize > 0.0f && globalData.trkHumOnOff[trkIdx];
+
+    if (humanizeActive && humanizeDraw < 0.0)
+        humanizeDraw = rng.nextDouble();
+
     const double humanizeOffset = humanizeActive
-                                    ? juce::jlimit (-0.003, 0.003, -(double) a.humanize * rng.nextDouble() / 128.0)
+                                    ? juce::jlimit (-0.003, 0.003, -(double) a.humanize * humanizeDraw / 128.0)
                                     : 0.0;
 
     auto rampView = ownRamp.getSingleChannelBlock (0).getSubBlock (0, (size_t) n);
@@ -230,6 +250,7 @@ void OvKEVA_EuclidMode_TrackEngine::processBlock (const BlockArgs& a)
     }
 
     lastStep = step;
+    humanizeDraw = -1.0;
 
     if (! ownClock)
     {

@@ -30,7 +30,8 @@ public:
     using ModBlock = juce::dsp::AudioBlock<float>;
     using NoteArray = std::array<int, 12>;
 
-    // What the Euclid-mode engine hands every track for one block.
+    // What the Euclid-mode engine hands every track for one stretch of a host
+    // block (shorter than any step, so that at most one step begins in it).
     struct BlockArgs
     {
         juce::MidiBuffer& in;
@@ -60,6 +61,7 @@ public:
         bool restart;
         bool muteAll;
         int numSamples;
+        int sampleOffset = 0;   // where the stretch starts in the host block
     };
 
     OvKEVA_EuclidMode_TrackEngine (KevaGlobalData& global, KevaEuclidModeData& euclid, ScaleData& scale, int track);
@@ -75,6 +77,10 @@ public:
     void processBlock (const BlockArgs& args);
 
     void bpmChanged() noexcept                           { tempoChanged = true; syncClock.bpmChanged(); }
+
+    // The shortest step the track's clock can take now, in samples, for a
+    // master step of masterStepLength samples.
+    double shortestStep (double masterStepLength) const noexcept;
     void setResyncPending() noexcept                     { resyncPending = true; }
 
     void setStepTrees (juce::ValueTree pitch, juce::ValueTree velocity, juce::ValueTree gate, juce::ValueTree probability);
@@ -157,6 +163,7 @@ private:
     bool resyncPending = false;
     bool restartPending = false;
     bool clockResync = true;
+    double humanizeDraw = -1.0;   // the random part of the next step's humanize, -1 until drawn
     juce::Random rng, seedSource;
     std::vector<juce::String> noteNames;
     ScaleData& scaleData;

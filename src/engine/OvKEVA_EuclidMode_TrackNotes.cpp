@@ -260,7 +260,7 @@ void OvKEVA_EuclidMode_TrackEngine::writeNote (const BlockArgs& a, int n, int no
     // A single note ends every pending note of this track; any note ends the
     // same note of another track sounding on the same channel.
     const auto channel = juce::jlimit (1, 16, (int) globalData.trkCh[trkIdx]);
-    const auto position = juce::jlimit (0, n - 1, onset);
+    const auto position = a.sampleOffset + juce::jlimit (0, n - 1, onset);
     a.noteHandler.startNote (trkIdx, channel, note, juce::jmin (velocity, 1.0f), position, length, singleNote);
 }
 

@@ -128,7 +128,7 @@ void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffe
 
         case euclidMode:
             euclidEngine.processBlock (noteOns, output, perTrkOut, noteHandler, keyMap, reports, transport.position,
-                                       restart, -1, loopWrapArmed, globalData.globalMute, n);
+                                       restart, -1, loopWrapArmed, globalData.globalMute, n, firstSample);
             break;
 
         default:

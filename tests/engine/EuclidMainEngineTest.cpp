@@ -121,6 +121,59 @@ TEST_F (EuclidMainEngineTest, PlaysTheTracksPatternsOnTheirChannelsWithNoteOffs)
     EXPECT_EQ (noteOns (onChannel (rig.perTrackScore, 2)).size(), noteOns (onChannel (score, 5)).size());
 }
 
+TEST (EuclidMainEngine, EveryStepOfABlockPlaysWhateverTheHostBlockSize)
+{
+    // Four tracks, one of them on a clock four times as fast as the master
+    // (one bar per cycle, 16 steps), another with swing and humanize: the
+    // notes and their samples do not depend on the host's block size. Blocks
+    // of 4096 samples hold several steps of every track.
+    auto render = [] (double rate, int blockSize)
+    {
+        EngineRig rig (rate, 4096, 9);
+        rig.global.createParamMap();
+        rig.euclid.createParamMap();
+        rig.global.setParamVal ("mainmode", 1.0f);
+        rig.euclid.setParamVal ("euclid_clock", 7.0f);
+        rig.euclid.setParamVal ("euclid_goct", 5.0f);
+        rig.global.swing.value = 0.3;
+        rig.global.humanize.value = 0.7;
+
+        for (int t = 1; t <= 4; ++t)
+        {
+            const auto trk = "euclid_trk" + juce::String (t) + "_";
+            rig.euclid.setParamVal (trk + "onoff", 1.0f);
+            rig.euclid.setParamVal (trk + "steps", 7.0f);
+            rig.euclid.setParamVal (trk + "pulse", (float) (t + 1));
+            rig.euclid.setParamVal (trk + "spd", t == 2 ? 128.0f : 64.0f);
+            rig.euclid.setParamVal (trk + "spdrng", t == 2 ? 1.0f : 0.0f);
+            rig.euclid.setParamVal (trk + "ptch", (float) (12 + 5 * t));
+            rig.euclid.setParamVal (trk + "velo", 0.8f);
+            rig.euclid.setParamVal (trk + "gate", 0.5f);
+            rig.euclid.setParamVal (trk + "prob", 1.0f);
+            rig.global.trkCh[t - 1] = t;
+            rig.global.trkSwgOnOff[t - 1] = t == 3;
+            rig.global.trkHumOnOff[t - 1] = t == 3;
+        }
+
+        return rig.play ((juce::int64) (8 * rate) - 10, blockSize);
+    };
+
+    for (double rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        const auto reference = render (rate, 32);
+
+        // Four bars at 120 bpm: 64 steps of tracks 1, 3 and 4, 256 of track 2.
+        EXPECT_EQ (noteOns (onChannel (reference, 1)).size(), 24u);
+        EXPECT_EQ (noteOns (onChannel (reference, 2)).size(), 128u);
+
+        for (int blockSize : { 64, 512, 4096 })
+        {
+            SCOPED_TRACE (juce::String (rate) + " Hz, blocks of " + juce::String (blockSize));
+            EXPECT_EQ (lines (render (rate, blockSize)), lines (reference));
+        }
+    }
+}
+
 TEST_F (EuclidMainEngineTest, TransportStopEndsEuclidNotes)
 {
     playTrack (1, 4, 4, 24, 0.8f, 0.9f);

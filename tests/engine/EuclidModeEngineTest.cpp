@@ -188,9 +188,11 @@ TEST (EuclidModeEngine, LoopWrapBlockCountsNoStep)
     rig.loopWrap = true;
     rig.runBlock (128);                                  // crosses the start of step 3
     EXPECT_EQ (rig.engine.getStepCounter(), 2);
+    // Step 3, begun while the flag was set, counts when it is clear, and so
+    // does step 4, which begins in the same block.
     rig.loopWrap = false;
     rig.runBlock (128);
-    EXPECT_EQ (rig.engine.getStepCounter(), 3);
+    EXPECT_EQ (rig.engine.getStepCounter(), 4);
 }
 
 TEST (EuclidModeEngine, ResyncAlignsTheCounterWithTheMasterStep)
