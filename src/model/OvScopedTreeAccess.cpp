@@ -1,5 +1,6 @@
 #include "model/OvScopedTreeAccess.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -7,6 +8,8 @@
 
 namespace
 {
+    std::atomic<int> timeoutCount { 0 };
+
     // Locks the message manager from a thread that is not the message thread,
     // waiting at most maxWaitMs: a watchdog aborts the wait when the message
     // thread does not answer in time.
@@ -65,6 +68,9 @@ OvScopedTreeAccess::OvScopedTreeAccess (juce::CriticalSection& stateLock, int ma
     else
         exclusive = lockMessageManager (messageManagerLock, maxWaitMs);
 
+    if (! exclusive)
+        ++timeoutCount;
+
     lock.enter();
 }
 
@@ -72,4 +78,9 @@ OvScopedTreeAccess::~OvScopedTreeAccess()
 {
     lock.exit();
     messageManagerLock.exit();
+}
+
+int OvScopedTreeAccess::getTimeoutCount() noexcept
+{
+    return timeoutCount.load();
 }

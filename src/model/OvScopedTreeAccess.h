@@ -31,6 +31,10 @@ public:
     // there is no message manager at all.
     bool isExclusive() const noexcept { return exclusive; }
 
+    // How many accesses in this process gave up waiting for the message
+    // thread and went on with the state lock alone.
+    static int getTimeoutCount() noexcept;
+
 private:
     juce::MessageManager::Lock messageManagerLock;
     bool exclusive = false;

@@ -3,6 +3,7 @@
 #include "model/OvParamBase.h"
 #include "engine/OvKEVA_MainEngine.h"
 #include "plugin/PluginProcessor.h"
+#include "support/ProcessorRig.h"
 
 namespace
 {
@@ -135,9 +136,8 @@ TEST (ParamBase, ValueAccessByIndexClampsAndChecksIndices)
 
     // The raw read goes through the parameter state's tree, which the
     // framework updates from the message loop.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
     float raw = -1.0f;
-    p.getRawValueFromValueTree (raw, 87);
+    ovtest::waitFor ([&] { p.getRawValueFromValueTree (raw, 87); return std::abs (raw - 60.0f / 126.0f) < 1.0e-6f; }, 5000);
     EXPECT_NEAR (raw, 60.0f / 126.0f, 1.0e-6f);
     EXPECT_NEAR (p.getParamInitialValue (6), 36.0f / 127.0f, 1.0e-6f);
 

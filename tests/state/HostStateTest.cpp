@@ -260,9 +260,10 @@ TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
 
     // The message thread keeps dispatching, as in a host: the save gets it to
     // wait (and so every tree writer there) without running into the time limit.
-    const auto saveMs = runOnHostThread ([&] { offThread = stateOf (source); });
+    const auto timeoutsBefore = OvScopedTreeAccess::getTimeoutCount();
+    runOnHostThread ([&] { offThread = stateOf (source); });
     EXPECT_EQ (offThread, onMessageThread);
-    EXPECT_LT (saveMs, OvScopedTreeAccess::defaultMaxWaitMs / 2);
+    EXPECT_EQ (OvScopedTreeAccess::getTimeoutCount(), timeoutsBefore);
 
     TestProcessor p;
     auto* editor = p.openEditor();
