@@ -196,6 +196,9 @@ public:
 private:
     enum class Phase { baseline, idle, warmUp, cycles };
 
+    // Long enough for the delayed calls of the last editor closed to have run.
+    static constexpr int settleMs = 1000;
+
     void measureOpenTime()
     {
         double best = 1.0e9, sum = 0.0, first = 0.0;
@@ -268,7 +271,7 @@ private:
 
                     if (phase == Phase::warmUp)
                     {
-                        juce::Timer::callAfterDelay (200, [this]
+                        juce::Timer::callAfterDelay (settleMs, [this]
                         {
                             heapBefore = heapInUse();
                             phase = Phase::cycles;
@@ -279,7 +282,7 @@ private:
                         break;
                     }
 
-                    juce::Timer::callAfterDelay (200, [this]
+                    juce::Timer::callAfterDelay (settleMs, [this]
                     {
                         if (! measuringCycles)
                             std::cout << "opened and closed the editor " << requestedCycles << " times\n";
