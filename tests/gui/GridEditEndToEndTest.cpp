@@ -1,7 +1,8 @@
-// From a click in the step grid to the notes the plug-in sends, through the
-// real processor and engines under a scripted host transport, and back with
-// Undo; the block's LED follows what the engine plays.
-#include "support/GridPageRig.h"
+// From a click in the step grid of the open editor to the notes the plug-in
+// sends, through the real processor and engines under a scripted host
+// transport, and back with the editor's Undo; the block's LED follows what the
+// engine plays.
+#include "support/EditorRig.h"
 #include "support/ScriptedPlayHead.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +61,14 @@ TEST (GridEditEndToEnd, AClickedCellPlaysInTheNextBarAndUndoSilencesIt)
     EXPECT_TRUE (reference[0].endsWith ("Note on C1 Velocity 100 Channel 1"));
     EXPECT_EQ (reference[1], juce::String (onAt + 3000) + ": Note off C1 Velocity 0 Channel 1");
 
-    GridPageRig rig;
-    rig.settle();
-    auto& p = rig.processor();
-    auto& grid = rig.grid (0, 0);
-    auto& led = rig.block (0, 0).ledStrip;
+    EditorRig rig;
+    auto& editor = rig.openEditor();
+    auto& page = rig.mainPanel().getGridModePanel();
+    ASSERT_TRUE (waitFor ([&] { return page.getFocusedTrack() >= 0; }));
+    auto& p = rig.processor;
+    auto& block = page.getTrackPanel (0).gridSection.blockPanels[0];
+    auto& grid = block.stepGrid;
+    auto& led = block.ledStrip;
     const auto cell = grid.getCell (1).getBounds().getCentre().toFloat();
 
     ovkeva::test::ScriptedPlayHead head;
@@ -87,7 +91,7 @@ TEST (GridEditEndToEnd, AClickedCellPlaysInTheNextBarAndUndoSilencesIt)
 
     // Undo (once the stroke has ended) takes the step back: bar 3 is silent.
     ASSERT_TRUE (waitFor ([&] { return ! grid.isTimerRunning (OvKEVA_GridMode_Block_GridPanel::transactionTimer); }));
-    ASSERT_TRUE (p.undo());
+    editor.triggerUndoRedo (0);
     EXPECT_FALSE (grid.getCell (1).getToggleState());
     EXPECT_TRUE (play (p, head, 2 * samplesPerBar, samplesPerBar).isEmpty());
 

@@ -2,6 +2,7 @@
 // the track strip (page, power, mute, solo, focus), the control column
 // (snapshots, link, master chainer, "R") and the track settings.
 #include "gui/widgets/OvMidiLearnMenu.h"
+#include "gui/windows/OvCopyConfirmWndw.h"
 #include "support/GridPageRig.h"
 
 #include <gtest/gtest.h>
@@ -481,4 +482,45 @@ TEST (TrackSettings, TheInstrumentNameIsStoredWithoutUndo)
     p.getMainTree().getChildWithName ("tk2te").setProperty ("in", "Keys", nullptr);
     rig.page->presetIsChanged();
     EXPECT_EQ (label.getText(), "Keys");
+}
+
+TEST (BlockControls, ABlockLabelDraggedOntoAnotherCopiesTheBlockAndTheRowShowsIt)
+{
+    GridPageRig rig;
+    rig.settle();
+    auto& p = rig.processor();
+
+    // Block 2 of track 1: steps 1 and 3 on, "<", six steps.
+    for (auto* key : { "tk1_bk2_oo1", "tk1_bk2_oo3" })
+        gridNode (p, 1, 1).setProperty (key, 1, nullptr);
+
+    rig.setParam ("trk1_dir2", 1.0f);
+    rig.setParam ("trk1_size2", 5.0f);
+
+    auto& source = rig.block (0, 1).ctrlStrip.blockLabel;
+    auto& target = rig.block (2, 4).ctrlStrip.blockLabel;
+    EXPECT_EQ (target.trkIndex, 2);
+    EXPECT_EQ (target.blkIndex, 4);
+
+    const auto now = juce::Time::getCurrentTime();
+    source.mouseDrag (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 9.0f, 5.0f }, leftButton,
+                                        juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &source, &source,
+                                        now, { 2.0f, 5.0f }, now - juce::RelativeTime::milliseconds (300), 1, true));
+    target.itemDropped (juce::DragAndDropTarget::SourceDetails ("blkcp", &source, { 5, 5 }));
+
+    auto* box = findChild<juce::CallOutBox> (rig.editor);
+    ASSERT_NE (box, nullptr);
+    auto* window = findChild<OvCopyConfirmWndw> (*box);
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getMessage(), "Copy Block2 of Track1 to Block5 of Track3");
+    window->getOkButton().triggerClick();
+
+    // Track 3's row reloads: the cells, the direction and the size of block 5.
+    ASSERT_TRUE (waitFor ([&] { return shownSteps (rig.grid (2, 4)) == 6; }));
+    EXPECT_EQ (storedRow (rig, 2, 0, 4), "10100000");
+    EXPECT_TRUE (rig.grid (2, 4).getCell (2).getToggleState());
+    EXPECT_TRUE (rig.block (2, 4).ctrlStrip.dirButton.buttons[1].getToggleState());
+    EXPECT_EQ (rig.param ("trk3_size5"), 5.0f);
+    EXPECT_EQ (rig.param ("trk3_dir5"), 1.0f);
+    closeModalComponents();
 }
