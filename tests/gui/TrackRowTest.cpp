@@ -52,8 +52,15 @@ TEST (BlockControls, SizeBoxShowsAndAnnouncesTheSteps)
         EXPECT_TRUE (waitFor ([&] { return shownSteps (rig.grid (c.track, c.block)) == c.steps; })) << id;
     }
 
-    // What each control learns to.
+    // A direction button writes its block's parameter and focuses the track.
     auto& strip = rig.block (1, 4).ctrlStrip;
+    focusElsewhere (rig, 1);
+    leftClick (strip.dirButton.buttons[3]);
+    EXPECT_EQ (rig.param ("trk2_dir5"), 3.0f);
+    EXPECT_EQ (rig.processor().getGridData().trk[1].snap[0].blk[4].dir, 3);
+    EXPECT_EQ (rig.page->getFocusedTrack(), 1);
+
+    // What each control learns to.
     EXPECT_EQ (strip.rndRstButton.paramID, "g_t2_b5_rnd");
     EXPECT_EQ (strip.clockSlider.paramID, "trk2_size5");
     EXPECT_EQ (strip.dirButton.buttons[2].paramID, "trk2_dir5");
