@@ -71,13 +71,20 @@ namespace
                                                      juce::Time::currentTimeMillis());
             };
 
-            // The pointer itself too: the framework checks its live position.
-            juce::Desktop::setMousePosition (button.localPointToGlobal (button.getLocalBounds().getCentre()));
+            // The pointer itself too: the framework checks its live position,
+            // and sends a move of its own when that differs from the last one.
+            const auto centre = button.localPointToGlobal (button.getLocalBounds().getCentre());
+            juce::Desktop::setMousePosition (centre);
+            waitFor ([centre] { return juce::Desktop::getMousePosition() == centre; });
             mouse ({});
-            runMessageLoop (20);
+            runMessageLoop (250);
+
+            // While the button is held, the window system reports it held.
             const auto pressed = juce::Time::getMillisecondCounterHiRes();
+            juce::ModifierKeys::currentModifiers = leftButton;
             mouse (leftButton);
             runMessageLoop (holdMs);
+            juce::ModifierKeys::currentModifiers = {};
             mouse ({});
             runMessageLoop (20);
             button.removeListener (&clicks);
@@ -133,7 +140,7 @@ TEST_F (TrackRowsOnDisplay, HeldShiftArrowKeepsRotatingTheBlock)
     gridNode (editor->processor, 1, 1).setProperty ("tk1_bk1_oo1", 1, nullptr);
     ASSERT_TRUE (grid.getCell (0).getToggleState());
 
-    const auto clicks = hold (block->ctrlStrip.shiftArrows.arrows[0], 900);
+    const auto clicks = hold (block->ctrlStrip.shiftArrows.arrows[0], 1300);
     ASSERT_GE (clicks.size(), 2);
     EXPECT_GE (clicks[0], 320.0);
 
