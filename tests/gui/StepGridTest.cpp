@@ -257,16 +257,18 @@ TEST (BlockLed, LightsThePlayingCellAndRepaintsOnlyWhatChanged)
     auto* recorder = new RepaintRecorder();
     led.setCachedComponentImage (recorder);
 
-    auto lit = [&] { runMessageLoop (5); return led.getLitRect(); };
+    // The Value tells its listeners through the message loop.
+    auto litAt = [&] (float x) { return waitFor ([&] { return ! led.getLitRect().isEmpty() && led.getLitRect().getX() == x; }); };
+    auto unlit = [&] { return waitFor ([&] { return led.getLitRect().isEmpty(); }); };
     auto cellX = [&] (int j) { return (float) block.stepGrid.getCell (j).getX(); };
 
     playing = -1;
-    EXPECT_TRUE (lit().isEmpty());
+    runMessageLoop (5);
+    EXPECT_TRUE (unlit());
 
     recorder->areas.clear();
     playing = 0;
-    ASSERT_FALSE (lit().isEmpty());
-    EXPECT_EQ (led.getLitRect().getX(), cellX (0) + 1.0f);
+    ASSERT_TRUE (litAt (cellX (0) + 1.0f));
     ASSERT_EQ (recorder->areas.size(), 1);
     EXPECT_EQ (recorder->areas[0], led.getLitRect().getSmallestIntegerContainer().getIntersection (led.getLocalBounds()));
     EXPECT_LT (recorder->areas[0].getWidth(), led.getWidth() / 2);
@@ -274,7 +276,7 @@ TEST (BlockLed, LightsThePlayingCellAndRepaintsOnlyWhatChanged)
     // Beyond the used steps: the last used cell. Only the old and new LEDs repaint.
     recorder->areas.clear();
     playing = 7;
-    EXPECT_EQ (lit().getX(), cellX (3) + 1.0f);
+    ASSERT_TRUE (litAt (cellX (3) + 1.0f));
     ASSERT_EQ (recorder->areas.size(), 2);
     EXPECT_LT (recorder->areas[0].getRight(), recorder->areas[1].getX());
 
@@ -286,7 +288,7 @@ TEST (BlockLed, LightsThePlayingCellAndRepaintsOnlyWhatChanged)
     // A switched-off track lights nothing from its next change on.
     rig.track (0).gridSection.trkSelPanel.powerButton.setToggleState (false, juce::sendNotificationSync);
     playing = 2;
-    EXPECT_TRUE (lit().isEmpty());
+    EXPECT_TRUE (unlit());
 
     led.setCachedComponentImage (nullptr);
 }

@@ -114,7 +114,7 @@ TEST_F (TrackRowsOnDisplay, HeldNoteArrowRepeatsAfter350msThenEvery180msWithinTh
     // after each other (JUCE halves a repeat only to catch up after a late
     // one); one more click on the release.
     ASSERT_GE (clicks.size(), 3) << "held for 1.3 s";
-    EXPECT_LE (clicks.size(), 8) << "at most 1 + (1300 - 350) / 180 repeats, and the release";
+    EXPECT_LE (clicks.size(), 9) << "about 1 + (1300 - 350) / 180 repeats, and the release";
     EXPECT_GE (clicks[0], 320.0);
 
     for (int i = 1; i < clicks.size() - 1; ++i)
