@@ -263,10 +263,12 @@ int paintLibraryComponents (juce::Graphics& g, int y)
 
         row.cells.push_back (componentCell ("variant 1, item 41: note 40 (E, octave index 3)", 260, 150, window (1, 3 * 12 + 4 + 1, 0)));
         row.cells.push_back (componentCell ("variant 2, item 82: note 82 (A#, octave index 6)", 260, 150, window (2, 6 * 12 + 10, 1)));
-        juce::SharedResourcePointer<OvCLAF_FlatMenu> flatMenu;
-        const auto combo = [&flatMenu] (auto make, const juce::String& text)
+        // The cells are painted after this block ends: they hold the look
+        // themselves, so it lives as long as the boxes that use it.
+        const juce::SharedResourcePointer<OvCLAF_FlatMenu> flatMenu;
+        const auto combo = [flatMenu] (auto make, const juce::String& text)
         {
-            return [&flatMenu, make, text]
+            return [flatMenu, make, text]
             {
                 auto box = make();
                 box->setLookAndFeel (&flatMenu.get());
