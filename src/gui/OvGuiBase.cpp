@@ -2,6 +2,7 @@
 
 #include "gui/OvGuiSeams.h"
 #include "gui/OvKeva_EditorInterface.h"
+#include "gui/laf/OvCLAF_Style.h"
 #include "gui/windows/OvOverWritePresetWndw.h"
 
 OvKeva_GuiBase::OvKeva_GuiBase() = default;
@@ -48,6 +49,26 @@ void OvKeva_GuiBase::makePanelKnob (juce::Slider& slider, juce::LookAndFeel& loo
     slider.setRange (0.0, 1.0, 0.0);
     slider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::black);
     slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffafafaf));
+}
+
+void OvKeva_GuiBase::makeValueBox (juce::Slider& box, juce::LookAndFeel& look, double fontSize,
+                                   const juce::MouseCursor& cursor, juce::Colour textColour)
+{
+    addAndMakeVisible (box);
+    box.setLookAndFeel (&look);
+    box.setMouseCursor (cursor);
+    box.setRange (0.0, 1.0, 0.0);
+    box.getProperties().set (OvStyle::Keys::barflag, 1);
+    box.getProperties().set (OvStyle::Keys::fontsize, fontSize);
+    box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+
+    for (auto id : { juce::Slider::backgroundColourId, juce::Slider::textBoxBackgroundColourId, juce::Slider::thumbColourId,
+                     juce::Slider::trackColourId, juce::Slider::textBoxOutlineColourId, juce::Slider::textBoxHighlightColourId })
+        box.setColour (id, theme->upperAreaColor);
+
+    box.setColour (juce::Slider::textBoxTextColourId, textColour);
+    setKnobVelocityMode (box);
 }
 
 juce::String OvKeva_GuiBase::getPitchDisp (double value) const

@@ -65,6 +65,14 @@ public:
     virtual void makePanelKnob (juce::Slider& slider, juce::LookAndFeel& look, const juce::String& name,
                                 const juce::String& tooltip, bool flag = false, juce::Component* unused = nullptr);
 
+    /** Makes the slider a value box of the upper area drawn by a number-box
+        look, a visible child of this panel: the look and cursor, range 0..1
+        without interval, a value bar ("barflag" 1) and "fontsize", dragged up,
+        down or sideways without a text box, every colour the upper area's
+        but the text, and the knobs' velocity drag. */
+    void makeValueBox (juce::Slider& box, juce::LookAndFeel& look, double fontSize,
+                       const juce::MouseCursor& cursor, juce::Colour textColour);
+
     //==========================================================================
     /** The note-class name of the value truncated toward zero ("C" .. "B",
         then "C" for 12 and above), or "--" for a negative one. */

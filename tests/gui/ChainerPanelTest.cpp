@@ -189,19 +189,6 @@ TEST_F (ChainerPanel, EachTrackSwitchWritesOnlyItsOwnParameter)
 }
 
 //==============================================================================
-namespace
-{
-    struct TreeChangeCounter : public juce::ValueTree::Listener
-    {
-        explicit TreeChangeCounter (juce::ValueTree t) : tree (t) { tree.addListener (this); }
-        ~TreeChangeCounter() override { tree.removeListener (this); }
-        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { ++count; }
-
-        juce::ValueTree tree;
-        int count = 0;
-    };
-}
-
 TEST_F (ChainerPanel, ClosingAfterAStateLoadWritesNothingAndLeavesThePresetUnchanged)
 {
     // A state as the host restores it: its numbers come back as text.

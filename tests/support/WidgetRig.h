@@ -291,6 +291,24 @@ namespace ovtest
         float last = -1.0f;
     };
 
+    /** Counts the property changes that reach a tree's listeners (of the
+        tree and every node below it). */
+    struct TreeChangeCounter : public juce::ValueTree::Listener
+    {
+        explicit TreeChangeCounter (juce::ValueTree t) : tree (t)   { tree.addListener (this); }
+        ~TreeChangeCounter() override                               { tree.removeListener (this); }
+
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override
+        {
+            ++count;
+            last = property.toString();
+        }
+
+        juce::ValueTree tree;
+        int count = 0;
+        juce::String last;
+    };
+
     /** A parameter set as the host sets it, by its plain value. */
     inline void setFromHost (OvkevaAudioProcessor& p, const juce::String& id, float plain)
     {

@@ -108,22 +108,8 @@ void ChainerSnapButton::resynchronised()
 
 //==============================================================================
 ChainerSelButton::ChainerSelButton()
-    : OvRadioButtonGroup ({ "Chainer1", "Chainer2", "Chainer3" }, selStyle())
+    : OvKEVA_GridMode_AccentSelector ({ "Chainer1", "Chainer2", "Chainer3" }, selStyle())
 {
-    for (int i = 0; i < (int) buttons.size(); ++i)
-    {
-        const auto accent = theme->trkColor[i];
-        setButtonColours (buttons[(size_t) i], accent.darker (0.11f), theme->upperAreaColor, juce::Colour (0xff707070), accent);
-
-        // The three buttons open onto the empty slots to their right.
-        buttons[(size_t) i].setConnectedEdges (i == 0 ? juce::Button::ConnectedOnRight
-                                                      : juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
-    }
-}
-
-void ChainerSelButton::resized()
-{
-    layoutRow (8, 1);
 }
 
 void ChainerSelButton::selectionClicked (int)

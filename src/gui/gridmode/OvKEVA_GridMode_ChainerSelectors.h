@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/gridmode/OvKEVA_GridMode_AccentSelector.h"
 #include "gui/widgets/MappableControls.h"
 #include "gui/widgets/OvRadioButtonGroup.h"
 #include "gui/widgets/SnapButtonBase.h"
@@ -48,12 +49,10 @@ private:
 /** Which chainer unit the chainer panel shows: "Chainer1".."Chainer3" on
     "chnersel" (0..2). A click, or a change of "chnersel" from the host or a
     learned controller, makes the panel show that chainer's unit. */
-class ChainerSelButton : public OvRadioButtonGroup<juce::TextButton, 3, OvCLAF_UpperTrkSelButton>
+class ChainerSelButton : public OvKEVA_GridMode_AccentSelector
 {
 public:
     ChainerSelButton();
-
-    void resized() override;
 
 protected:
     void selectionClicked (int index) override;

@@ -80,23 +80,9 @@ GridGroovePanel::GridGroovePanel (Table t)
     setUpCaption (caption, table.caption);
     setUpCaption (switchCaption, table.switchCaption);
 
-    addAndMakeVisible (knob);
+    makeValueBox (knob, knobLook.get(), 0.8, juce::MouseCursor::UpDownLeftRightResizeCursor, juce::Colour (0xffc0c0c0));
     knob.setName (table.caption);
-    knob.setLookAndFeel (&knobLook.get());
     knob.setTooltip (table.knobTooltip);
-    knob.setMouseCursor (juce::MouseCursor::UpDownLeftRightResizeCursor);
-    knob.setRange (0.0, 1.0, 0.0);
-    knob.getProperties().set (OvStyle::Keys::barflag, 1);
-    knob.getProperties().set (OvStyle::Keys::fontsize, 0.8);
-    knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
-
-    for (auto id : { juce::Slider::backgroundColourId, juce::Slider::textBoxBackgroundColourId, juce::Slider::thumbColourId,
-                     juce::Slider::trackColourId, juce::Slider::textBoxOutlineColourId, juce::Slider::textBoxHighlightColourId })
-        knob.setColour (id, theme->upperAreaColor);
-
-    knob.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffc0c0c0));
-    setKnobVelocityMode (knob);
 }
 
 GridGroovePanel::~GridGroovePanel()

@@ -2,19 +2,10 @@
 
 #include "gui/gridmode/OvKEVA_GridMode_Hub.h"
 #include "gui/laf/OvCLAF_Style.h"
+#include "gui/widgets/OvStepKinds.h"
 #include "model/OvModelValues.h"
 
 #include <cmath>
-
-namespace
-{
-    struct KindName { const char* displayName; const char* code; };
-
-    constexpr KindName kindNames[] = {
-        { "Step Velo", "v" }, { "Step Gate", "g" }, { "Step Pitch", "pc" },
-        { "Step Prob", "p" }, { "Step Shift", "st" }, { "Step Roll", "r" },
-    };
-}
 
 EditableLabel::EditableLabel() : juce::Label ({}, {}) {}
 EditableLabel::~EditableLabel() = default;
@@ -23,9 +14,8 @@ void EditableLabel::setParamName (const juce::String& displayName)
 {
     paramName = displayName;
 
-    for (auto& k : kindNames)
-        if (displayName == k.displayName)
-            paramKind = k.code;
+    if (auto* kind = OvStepKinds::byTitle (displayName))
+        paramKind = kind->code;
 }
 
 float EditableLabel::clampToRange (float v) const noexcept
