@@ -206,6 +206,40 @@ TEST_F (MsliderRow, SetAllWritesTheRowLaterAndDestructionWritesIt)
     unbound.updateTreeState();
 }
 
+TEST_F (MsliderRow, WritesOnlyValuesThatChanged)
+{
+    // Rolls stored as 0 show as 1; closing writes nothing back.
+    for (int k = 0; k < 8; ++k)
+        node().setProperty (key ("r", k), 0.0, nullptr);
+
+    attach ("r", 0.0);
+    {
+        TreeChangeCounter changes (processor().getMainTree());
+        row.reset();
+        EXPECT_EQ (changes.count, 0) << changes.last;
+        EXPECT_DOUBLE_EQ (treeValue ("r", 3), 0.0);
+    }
+
+    // Numbers held as text, as after a state load: a whole-row write
+    // rewrites only the steps whose value differs.
+    row = std::make_unique<Mslider>();
+    row->trkIndex = 1;
+    row->blkIndex = 1;
+    hub.place (*row, { 10, 10, rowWidth, rowHeight });
+
+    for (int k = 0; k < 8; ++k)
+        node().setProperty (key ("v", k), "100", nullptr);
+
+    attach ("v", 100.0);
+    TreeChangeCounter changes (processor().getMainTree());
+    row->getStepSlider (5).setValue (64.0, juce::dontSendNotification);
+    row->updateTreeState();
+    EXPECT_EQ (changes.count, 1);
+    EXPECT_EQ (changes.last, key ("v", 5));
+    row.reset();
+    EXPECT_EQ (changes.count, 1);
+}
+
 TEST_F (MsliderRow, OnlyActiveBarsAreLaidOutAndHit)
 {
     attach ("v", 100.0);

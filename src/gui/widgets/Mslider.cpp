@@ -1,5 +1,7 @@
 #include "gui/widgets/Mslider.h"
 
+#include "gui/widgets/OvStepKinds.h"
+
 #include "gui/OvGuiSeams.h"
 #include "gui/gridmode/OvKEVA_GridMode_Hub.h"
 #include "gui/laf/OvCLAF_Style.h"
@@ -14,33 +16,6 @@ namespace
 {
     const juce::Identifier treeIdKey { "treeid" };
     const juce::Identifier indexKey { "index" };
-
-    // The step kinds a row can show: their range and whether they are drawn
-    // from the centre of the bar.
-    struct StepKind
-    {
-        const char* code;
-        double start, end, interval;
-        bool bipolar;
-    };
-
-    constexpr StepKind stepKinds[] = {
-        { "v",  0.0,    127.0, 0.0, false },
-        { "g",  0.0,    100.0, 0.0, false },
-        { "pc", -24.0,  24.0,  0.0, true },
-        { "p",  0.0,    100.0, 0.0, false },
-        { "st", -100.0, 100.0, 0.0, true },
-        { "r",  1.0,    8.0,   1.0, false },
-    };
-
-    const StepKind* findKind (const juce::String& code)
-    {
-        for (auto& k : stepKinds)
-            if (code == k.code)
-                return &k;
-
-        return nullptr;
-    }
 
     juce::String floorText (double v)    { return juce::String ((juce::int64) std::floor (v)); }
 
@@ -113,7 +88,7 @@ Mslider::~Mslider()
 {
     stopTimer (stepWriteTimer);
     stopTimer (rowWriteTimer);
-    updateTreeState();
+    writeUnstoredValues();
 
     for (auto& slider : sliders)
         slider.setLookAndFeel (nullptr);
@@ -145,11 +120,11 @@ void Mslider::setAttachment (juce::AudioProcessorValueTreeState&, juce::ValueTre
 
 void Mslider::setKind (const juce::String& kind)
 {
-    if (auto* k = findKind (kind))
+    if (auto* k = OvStepKinds::byCode (kind))
     {
         for (auto& slider : sliders)
         {
-            slider.setRange (k->start, k->end, k->interval);
+            slider.setRange (k->barStart, k->barEnd, k->barInterval);
             slider.textFromValueFunction = [kind] (double v) { return valueText (kind, v); };
         }
     }
@@ -171,6 +146,7 @@ void Mslider::loadValues (bool setIndexProperty)
         const auto key = stepKey (s);
         slider.setValue (node.getProperty (key, defaultVal).toString().getDoubleValue(), juce::dontSendNotification);
         slider.getProperties().set (treeIdKey, key);
+        storedValues[(size_t) s] = slider.getValue();
 
         if (setIndexProperty)
             slider.getProperties().set (indexKey, s);
@@ -178,12 +154,25 @@ void Mslider::loadValues (bool setIndexProperty)
 }
 
 //==============================================================================
-void Mslider::updateStepTreeState (const juce::Identifier& key, double value)
+void Mslider::updateStepTreeState (int step)
 {
     auto node = snapshotNode();
+    const auto index = (size_t) juce::jlimit (0, numSteps - 1, step);
+    const auto key = sliders[index].getProperties()[treeIdKey].toString();
 
-    if (node.isValid())
+    if (! node.isValid() || key.isEmpty())
+        return;
+
+    const double value = sliders[index].getValue();
+    const auto* stored = node.getPropertyPointer (key);
+
+    // Compared by meaning: a loaded state holds its numbers as text, and
+    // rewriting the same number would still notify the tree's listeners and
+    // mark the preset as changed.
+    if (stored == nullptr || stored->toString().getDoubleValue() != value)
         node.setProperty (key, value, nullptr);
+
+    storedValues[index] = value;
 }
 
 void Mslider::updateTreeState()
@@ -192,7 +181,14 @@ void Mslider::updateTreeState()
         return;
 
     for (int s = 0; s < numSteps; ++s)
-        updateStepTreeState (stepKey (s), sliders[(size_t) s].getValue());
+        updateStepTreeState (s);
+}
+
+void Mslider::writeUnstoredValues()
+{
+    for (int s = 0; s < numSteps; ++s)
+        if (sliders[(size_t) s].getValue() != storedValues[(size_t) s])
+            updateStepTreeState (s);
 }
 
 void Mslider::timerCallback (int timerID)
@@ -201,12 +197,7 @@ void Mslider::timerCallback (int timerID)
 
     if (timerID == stepWriteTimer)
     {
-        auto& slider = sliders[(size_t) juce::jlimit (0, numSteps - 1, editedStepIndex)];
-        const auto key = slider.getProperties()[treeIdKey].toString();
-
-        if (key.isNotEmpty())
-            updateStepTreeState (key, slider.getValue());
-
+        updateStepTreeState (editedStepIndex);
         needsTreeUpdate = true;
     }
     else if (timerID == rowWriteTimer && needsTreeUpdate)

@@ -42,8 +42,11 @@ private:
     the step it touches 3 ms after the last event (timer 0), leaving the row
     writes the whole row 10 ms later when a step was written (timer 1), and the
     whole-row operations (reset, randomise, rotate, increment) write at once.
-    The destructor writes the whole row, so no edit is lost when the editor
-    closes. Only the first stepSize bars are shown and take part.
+    A value is written only where the tree holds another one (or none), and
+    the destructor writes only the values that never reached the tree: no
+    edit is lost when the editor closes, and closing it after no edit writes
+    nothing (a roll loaded as 0 shows 1 but stays 0 in the tree). Only the
+    first stepSize bars are shown and take part.
 
     A right press on a bar switches that step on or off through the grid-mode
     hub, without touching its value.
@@ -89,8 +92,11 @@ public:
     /** Writes all eight values into the shown snapshot. */
     void updateTreeState();
 
-    /** Writes one value into the shown snapshot. */
-    void updateStepTreeState (const juce::Identifier& key, double value);
+    /** Writes the value of step 0..7 into the shown snapshot. */
+    void updateStepTreeState (int step);
+
+    /** Writes the values that differ from what was last loaded or written. */
+    void writeUnstoredValues();
 
     /** The step bar of the first active bar that contains the point, or nullptr. */
     SliderForMslider* getSliderAtLocation (juce::Point<int> point);
@@ -165,6 +171,7 @@ private:
     juce::ValueTree mainTree;
     int editedStepIndex = 0;
     bool needsTreeUpdate = false;
+    std::array<double, numSteps> storedValues {};   // as last loaded or written
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mslider)
 };
