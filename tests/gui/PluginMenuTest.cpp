@@ -204,12 +204,17 @@ TEST (PluginMenu, EveryOtherMenuIdHasItsEffect)
     EXPECT_EQ (editor.getWidth(), 1260);
 
     // Any other id is a preset id: it loads nothing here, but the grid panels
-    // still refresh 60 ms later.
+    // still refresh 60 ms later, which rebuilds the focus from "trksel" (here
+    // set apart from the focused track, as a host may set it).
     auto& page = rig.mainPanel().getGridModePanel();
+    runMessageLoop (300);   // what the ids above started has settled
     page.trkSelButtonClicked (1);
+    setFromHost (p, "trksel", 2.0f);
+    runMessageLoop (20);
+    ASSERT_EQ (page.getFocusedTrack(), 1);
     editor.menuItemSelected (3);
     EXPECT_TRUE (editor.isWindowTimerRunning (OvkevaAudioProcessorEditor::presetChangedTimerId));
-    ASSERT_TRUE (waitFor ([&] { return page.getFocusedTrack() == -1; }));
+    ASSERT_TRUE (waitFor ([&] { return page.getFocusedTrack() == 2; }, 5000));
 }
 
 TEST (PresetMenuInTheEditor, ListsThePresetFolderUnderThePresetButton)

@@ -34,6 +34,10 @@ public:
     /** Gives the track the focus (nothing when it has it already). */
     virtual void trkSelButtonClicked (int track) = 0;
 
+    /** The step values of block `block` of track `track` were shifted in
+        the upper panel (0 left, 1 right): the block's step cells follow. */
+    virtual void UpperShiftArrowClicked (int track, int block, int direction) { juce::ignoreUnused (track, block, direction); }
+
     /** The nearest ancestor of the component that is a hub, or nullptr. */
     static OvKEVA_GridMode_Hub* find (const juce::Component& c)
     {

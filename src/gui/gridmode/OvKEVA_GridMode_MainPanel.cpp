@@ -27,6 +27,7 @@ OvKEVA_GridMode_MainPanel::OvKEVA_GridMode_MainPanel (juce::AudioProcessorValueT
 
     addAndMakeVisible (upperPanel);
     upperPanel.setAttachment (parameters, mainTree);
+    linkStepActivity();
 
     juce::Component::SafePointer<OvKEVA_GridMode_MainPanel> self (this);
     juce::Timer::callAfterDelay (firstFocusDelayMs, [self]
@@ -40,6 +41,28 @@ OvKEVA_GridMode_MainPanel::~OvKEVA_GridMode_MainPanel()
 {
     stopTimer (refocusTrackOneTimer);
     stopTimer (presetFocusTimer);
+}
+
+// Each step cell's on/off value is shared with the six step bars of that step
+// in the upper panel, so switching a step greys or ungreys its bars without a
+// call through the page.
+void OvKEVA_GridMode_MainPanel::linkStepActivity()
+{
+    for (int t = 0; t < numTracks; ++t)
+        for (int b = 0; b < 8; ++b)
+        {
+            auto& cells = trackPanels[(size_t) t].gridSection.blockPanels[(size_t) b].stepGrid;
+            auto& unit = upperPanel.stepSliderPanels[(size_t) t].units[(size_t) b];
+
+            for (int s = 0; s < Mslider::numSteps; ++s)
+                for (auto& row : unit.stepSliders)
+                {
+                    auto& bar = row.getStepSlider (s);
+                    bar.stepOnValue.referTo (cells.getCell (s).getToggleStateValue());
+                    bar.stepOnValue.addListener (&bar);
+                    bar.valueChanged (bar.stepOnValue);
+                }
+        }
 }
 
 //==============================================================================

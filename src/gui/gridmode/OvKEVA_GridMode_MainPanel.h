@@ -78,7 +78,7 @@ public:
     void forceToLoadGridCurSnapState (int track) override;
     void forceToLoadChnerCurSnapState (int chainer) override;
     void trkPageButtonClicked (int track, int page);
-    void UpperShiftArrowClicked (int track, int block, int direction);
+    void UpperShiftArrowClicked (int track, int block, int direction) override;
     void gridShiftArrowClicked (int track, int block, int direction);
     void copyPasteBlkState (int, int track, int, int);
 
@@ -116,6 +116,7 @@ private:
         return { OvKEVA_GridMode_TrackPanel (state, um, tree, model, (int) I)... };
     }
 
+    void linkStepActivity();
     void focusTrack (int track);
     int masterChainerOf (int track) const;
     int selectorTrack() const;
