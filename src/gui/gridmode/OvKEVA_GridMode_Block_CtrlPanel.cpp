@@ -1,5 +1,7 @@
 #include "gui/gridmode/OvKEVA_GridMode_Block_CtrlPanel.h"
 
+#include <utility>
+
 #include "gui/gridmode/OvKEVA_GridMode_BlockPanel.h"
 #include "gui/gridmode/OvKEVA_GridMode_MainPanel.h"
 #include "gui/laf/OvCLAF_Style.h"
@@ -165,10 +167,15 @@ OvKEVA_GridMode_Block_CtrlPanel::OvKEVA_GridMode_Block_CtrlPanel()
     clockSlider.setColour (juce::Slider::backgroundColourId, theme->trkBoxColor);
     clockSlider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffc5c5c5));
     clockSlider.setColour (juce::Slider::textBoxOutlineColourId, theme->buttonColor.brighter (0.25f));
+    // A step count changed by the user or by a snapshot reload focuses the
+    // track; one that only reaches the box from its parameter (a host, or the
+    // attachment bringing the value late when the editor opens) does not.
     clockSlider.onValueChange = [this]
     {
         stepSizeChanged();
-        forcusChangeNotify();
+
+        if (std::exchange (reloadFocuses, false) || clockSlider.isMouseOverOrDragging())
+            forcusChangeNotify();
     };
 
     addAndMakeVisible (dirButton);
@@ -253,6 +260,7 @@ void OvKEVA_GridMode_Block_CtrlPanel::snapShotChanged (KevaGridModeData& model, 
     dirButton.buttons[(size_t) dir].setToggleState (true, juce::sendNotificationSync);
 
     const int size = juce::jlimit (0, KevaGridModeData::maxSize, (int) block.size);
+    reloadFocuses = reloadFocuses || size != (int) clockSlider.getValue();
     clockSlider.setValue ((double) size, juce::sendNotificationAsync);
 }
 

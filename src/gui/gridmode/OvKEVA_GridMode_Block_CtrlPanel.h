@@ -120,6 +120,7 @@ private:
     juce::SharedResourcePointer<OvCLAF_NumbBoxSliderNoLabel> sizeBoxLook;
     juce::ValueTree mainTree;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> sizeAttachment;
+    bool reloadFocuses = false;     // a snapshot reload changed the step count
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvKEVA_GridMode_Block_CtrlPanel)
 };
