@@ -8,7 +8,7 @@ packages=(
     juce-modules-source libconcurrentqueue-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev
-    libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev libxrender-dev
+    libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev libxrender-dev libxtst-dev
     xvfb xauth openbox unzip
     ardour
 )

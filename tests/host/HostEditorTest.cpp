@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace
 {
@@ -24,7 +27,36 @@ bool runsOnDisplay()
 // with; so does this host.
 int tolerateXErrors (Display*, XErrorEvent*)    { return 0; }
 
-void runLoop (int ms)    { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+// The pointer as the X server moves it for a user: a press at one point, a
+// move (with the button held) through `path`, and a release at its end. The
+// plug-in's window receives these as from a real mouse.
+void pointerGesture (juce::Point<int> press, std::vector<juce::Point<int>> path = {})
+{
+    Display* display = XOpenDisplay (nullptr);
+
+    if (display == nullptr)
+        return;
+
+    auto moveTo = [display] (juce::Point<int> p)
+    {
+        XTestFakeMotionEvent (display, -1, p.x, p.y, CurrentTime);
+        XFlush (display);
+        runMessageLoop (40);
+    };
+
+    moveTo (press);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    XFlush (display);
+    runMessageLoop (60);
+
+    for (auto p : path)
+        moveTo (p);
+
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    XFlush (display);
+    XCloseDisplay (display);
+    runMessageLoop (200);
+}
 
 // The screen's pixels in the area, read from the X server: what the plug-in
 // drew into its own window inside the host's.
@@ -104,6 +136,51 @@ void expectTrackRows (const juce::Image& shot, float scale)
     }
 }
 
+// Pixels of the area whose colour passes the test.
+int pixelsWhere (const juce::Image& image, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& test)
+{
+    int n = 0;
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            n += test (image.getPixelAt (x, y)) ? 1 : 0;
+
+    return n;
+}
+
+// The hues of tracks 1 and 2 at any brightness: cyan (green and blue well
+// above red) and pink (red well above green).
+bool isCyan (juce::Colour c)    { return c.getGreen() > c.getRed() + 40 && c.getBlue() > c.getRed() + 40; }
+bool isPink (juce::Colour c)    { return c.getRed() > c.getGreen() + 40 && c.getBlue() > c.getGreen(); }
+int cyanPixels (const juce::Image& image, juce::Rectangle<int> area)    { return pixelsWhere (image, area, isCyan); }
+
+// The track selector's button of the track (0..2) lit in the track's hue, as
+// it is once the editor has given that track the focus.
+bool showsFocus (int track)
+{
+    const juce::Rectangle<int> button (57 + 58 * track, 39, 58, 20);
+    return pixelsWhere (grabScreen (button), button.withZeroOrigin(), track == 1 ? isPink : isCyan) > 60;
+}
+
+// The upper panel at full size, track 1 focused: "Track1" lit in its colour
+// and the other two not, the set-all and range boxes writing in it, the page
+// selector, the four block units with their rows of numbers, the chainer
+// editor in chainer 1's colour, and the tooltip bar's icon along the bottom.
+void expectUpperPanel (const juce::Image& shot)
+{
+    EXPECT_GT (cyanPixels (shot, { 57, 39, 58, 20 }), 60) << "Track1";
+    EXPECT_LT (cyanPixels (shot, { 115, 39, 116, 20 }), 5) << "Track2, Track3";
+    EXPECT_GT (cyanPixels (shot, { 622, 39, 54, 21 }), 15) << "set-all box";
+    EXPECT_GT (cyanPixels (shot, { 758, 39, 54, 21 }), 15) << "range box";
+    EXPECT_GT (cyanPixels (shot, { 6, 175, 41, 82 }), 100) << "page selector";
+
+    for (int b = 0; b < 4; ++b)
+        EXPECT_GT (litPixels (shot, { 52 + 204 * b, 175, 194, 78 }), 200) << "numbers of block " << b + 1;
+
+    EXPECT_GT (cyanPixels (shot, { 872, 38, 384, 235 }), 300) << "chainer editor";
+    EXPECT_GT (litPixels (shot, { 2, 471, 19, 19 }), 20) << "tooltip bar";
+}
+
 void savePng (const juce::Image& image, const juce::String& name)
 {
     const auto file = juce::File (OVKEVA_HOST_SCREENSHOT_DIR).getChildFile (name);
@@ -143,7 +220,7 @@ protected:
             editor->setTopLeftPosition (0, 0);
             editor->addToDesktop (0);
             editor->setVisible (true);
-            runLoop (500);
+            runMessageLoop (500);
         }
 
         return editor.get();
@@ -155,7 +232,7 @@ protected:
             plugin->instance().editorBeingDeleted (editor.get());
 
         editor.reset();
-        runLoop (100);
+        runMessageLoop (100);
     }
 
     std::unique_ptr<HostedPlugin> plugin;
@@ -171,6 +248,7 @@ TEST_F (HostEditor, OpensResizesClosesAndReopensTheEditorOfTheBundle)
     // The plug-in's own editor asks for 1260 x 492 (JUCE's generic view would not).
     EXPECT_EQ (editor->getWidth(), 1260);
     EXPECT_EQ (editor->getHeight(), 492);
+    EXPECT_TRUE (waitFor ([] { return showsFocus (0); })) << "track 1 focused";
 
     // On screen: the lit menu bar across the top, the grid-mode page below it
     // with its three track rows.
@@ -178,10 +256,11 @@ TEST_F (HostEditor, OpensResizesClosesAndReopensTheEditorOfTheBundle)
     savePng (shot, "host-editor-100.png");
     EXPECT_GT (litPixels (shot, { 138, 1, 761, 32 }), 300);
     expectTrackRows (shot, 1.0f);
+    expectUpperPanel (shot);
 
     // The host resizes it to half: the plug-in draws its layout at half size.
     editor->setSize (630, 246);
-    runLoop (500);
+    runMessageLoop (500);
     EXPECT_EQ (editor->getWidth(), 630);
     EXPECT_EQ (editor->getHeight(), 246);
     shot = grabScreen ({ 0, 0, 630, 246 });
@@ -196,8 +275,72 @@ TEST_F (HostEditor, OpensResizesClosesAndReopensTheEditorOfTheBundle)
     EXPECT_EQ (editor->getHeight(), 246);
 
     editor->setSize (1260, 492);
-    runLoop (300);
+    runMessageLoop (300);
     closeEditor();
+}
+
+TEST_F (HostEditor, AStepAndItsVelocityDrawnOnScreenPlayAndComeBackInAFreshInstance)
+{
+    ASSERT_NE (openEditor(), nullptr);
+    ASSERT_TRUE (waitFor ([] { return showsFocus (0); })) << "track 1 focused";
+
+    // A click on step 3 of block 1 of track 2 (its row, second from the
+    // bottom) switches it on and gives track 2 the focus, so the upper panel
+    // shows its step values: the velocity of step 3 is drawn up past its
+    // bar's top.
+    const juce::Rectangle<int> cell (147, 351, 46, 22), bar (150, 68, 46, 83);
+    const auto inCell = cell.reduced (4);
+    const auto cellIsOn = [inCell]
+    {
+        return pixelsWhere (grabScreen (inCell), inCell.withZeroOrigin(), isPink) > inCell.getWidth() * inCell.getHeight() * 9 / 10;
+    };
+    const auto barTop = bar.withHeight (30).reduced (3, 2);
+    const auto area = barTop.getWidth() * barTop.getHeight();
+    const auto reddish = [] (juce::Colour c) { return c.getRed() > c.getGreen() + 12; };
+    const auto barIsFull = [=] { return pixelsWhere (grabScreen (barTop), barTop.withZeroOrigin(), reddish) > area / 2; };
+
+    pointerGesture (cell.getCentre());
+    ASSERT_TRUE (waitFor (cellIsOn)) << "the step is on";
+    ASSERT_TRUE (waitFor ([] { return showsFocus (1); })) << "track 2 focused";
+    pointerGesture ({ bar.getCentreX(), bar.getY() + 30 }, { { bar.getCentreX(), bar.getY() + 10 }, { bar.getCentreX(), 50 } });
+    ASSERT_TRUE (waitFor (barIsFull)) << "the velocity bar is full";
+
+    // Two bars of the host's transport: track 2's D1, on channel 1, at velocity 127, once a bar.
+    plugin->playHead().playing = true;
+    const auto out = plugin->run (2 * 4 * 24000);
+    plugin->playHead().playing = false;
+    juce::StringArray ons;
+
+    for (const auto& m : out)
+        if (m.message.isNoteOn())
+            ons.add (juce::String (m.sample) + ": " + m.message.getDescription());
+
+    ASSERT_EQ (ons.size(), 2) << ons.joinIntoString ("\n");
+
+    for (const auto& on : ons)
+        EXPECT_TRUE (on.endsWith ("Note on D1 Velocity 127 Channel 1")) << on;
+
+    // The state the host saves, restored in a fresh instance: its editor
+    // shows the step on in track 2's colour and the step's velocity bar full.
+    const auto state = plugin->getState();
+    closeEditor();
+    plugin.reset();
+
+    juce::String error;
+    plugin = HostedPlugin::load (bundleUnderTest(), 48000.0, 512, error);
+    ASSERT_NE (plugin, nullptr) << error;
+    plugin->setState (state);
+    ASSERT_NE (openEditor(), nullptr);
+
+    EXPECT_TRUE (waitFor ([] { return showsFocus (1); })) << "track 2 focused";
+    EXPECT_TRUE (waitFor (cellIsOn)) << "the step is on";
+    EXPECT_TRUE (waitFor (barIsFull)) << "the velocity bar is full";
+
+    // Its neighbours stay off: the cell dark, the bar only outlined.
+    const auto shot = grabScreen ({ 0, 0, 1260, 492 });
+    savePng (shot, "host-editor-restored.png");
+    EXPECT_EQ (pixelsWhere (shot, inCell.translated (-48, 0), isPink), 0);
+    EXPECT_LT (pixelsWhere (shot, barTop.translated (-48, 0), reddish), area / 10);
 }
 
 TEST (HostBundle, CarriesTheReadmeThatTheEditorsLinksOpen)

@@ -36,26 +36,6 @@ namespace
         return plugin;
     }
 
-    void pumpMessages (int ms)
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-    }
-
-    bool waitFor (const std::function<bool()>& done, int timeoutMs = 3000)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-
-            pumpMessages (5);
-        }
-
-        return true;
-    }
-
     struct Note
     {
         juce::int64 sample;

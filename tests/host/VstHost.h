@@ -89,6 +89,11 @@ namespace ovkeva::host
         juce::int64 hostSample = 0;
     };
 
+    // The host's message loop: runs it for a while, or until the condition
+    // holds (false when the deadline passed first).
+    void runMessageLoop (int ms);
+    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 10000);
+
     // True for the parameters JUCE's VST3 wrapper adds on its own.
     bool isWrapperParameter (const juce::AudioProcessorParameter& p);
 
