@@ -146,6 +146,20 @@ void OvkevaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     forwardEngineReports();
 }
 
+// Bypassed, the plug-in generates nothing and passes the MIDI on as it came.
+// The audio is cleared all the same: hosts (JUCE's VST3 client among them) may
+// hand over output buffers that hold whatever was there before.
+void OvkevaAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    buffer.clear();
+}
+
+// The one program has a name: hosts and validators list it.
+const juce::String OvkevaAudioProcessor::getProgramName (int index)
+{
+    return index == 0 ? "Default" : juce::String();
+}
+
 juce::AudioProcessorEditor* OvkevaAudioProcessor::createEditor()
 {
     return new OvkevaAudioProcessorEditor (*this, mainTree, scaleTree, globalData, gridData, chainerData, euclidData,

@@ -89,7 +89,7 @@ void OvkevaAudioProcessor::saveStateToXML (juce::XmlElement& xml)
 {
     const OvScopedTreeAccess access (stateLock);
 
-    xml.setAttribute ("pluginVersion", (double) juce::String (versionText).getFloatValue());
+    xml.setAttribute ("pluginVersion", juce::String (versionText).getDoubleValue());
     xml.setAttribute ("presetName", presetName.toString());
     xml.setAttribute ("preset_author", presetInfo.getProperty ("preset_author", juce::String()).toString());
     xml.setAttribute ("preset_cate", (int) presetInfo.getProperty ("preset_cate", defaultPresetCategory));

@@ -252,6 +252,7 @@ TEST (HostEndToEnd, StateSavedThroughTheHostComesBackIdentically)
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->getTagName(), "OVKEVAFREE");
     EXPECT_EQ (xml->getStringAttribute ("presetName"), "Restored");
+    EXPECT_EQ (xml->getStringAttribute ("pluginVersion"), "1.2");
     EXPECT_NEAR (xml->getDoubleAttribute ("humanize"), 0.25, 1.0e-6);
 
     auto second = loadPlugin();

@@ -136,3 +136,42 @@ TEST (HostIdentity, ProcessesSilentAudio)
             EXPECT_EQ (audio.findMinMax (ch, 0, audio.getNumSamples()), juce::Range<float> (0.0f, 0.0f));
     }
 }
+
+TEST (HostIdentity, BypassedTheOutputIsSilentAndMidiPassesAsItCame)
+{
+    // The host's output buffers hold noise before every block: whatever the
+    // plug-in leaves there reaches the speakers.
+    auto plugin = loadPlugin (48000.0, 256);
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepare();
+    auto* bypass = plugin->instance().getBypassParameter();
+    ASSERT_NE (bypass, nullptr);
+    bypass->setValueNotifyingHost (1.0f);
+
+    juce::AudioBuffer<float> audio (2, 256);
+
+    for (int block = 0; block < 4; ++block)
+    {
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (3, 64, (juce::uint8) 90), 17);
+        plugin->processBlock (audio, midi);
+
+        for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+            EXPECT_EQ (audio.getMagnitude (ch, 0, audio.getNumSamples()), 0.0f) << "block " << block;
+
+        ASSERT_EQ (midi.getNumEvents(), 1);
+        const auto event = *midi.begin();
+        EXPECT_EQ (event.samplePosition, 17);
+        EXPECT_TRUE (event.getMessage().isNoteOn());
+        EXPECT_EQ (event.getMessage().getNoteNumber(), 64);
+    }
+}
+
+TEST (HostIdentity, TheOneProgramHasAName)
+{
+    // A validator reads the program list through the unit information and
+    // refuses a program without a name.
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+    EXPECT_EQ (plugin->programListNames(), juce::StringArray ("Default"));
+}

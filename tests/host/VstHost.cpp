@@ -1,5 +1,9 @@
 #include "VstHost.h"
 
+#define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
+#include <juce_audio_processors/format_types/juce_VST3Headers.h>
+#undef JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY
+
 namespace ovkeva::host
 {
 juce::File bundleUnderTest()
@@ -213,6 +217,46 @@ juce::Array<juce::AudioProcessorParameter*> HostedPlugin::ownParameters() const
             own.add (p);
 
     return own;
+}
+
+juce::StringArray HostedPlugin::programListNames() const
+{
+    struct Visitor : public juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override
+        {
+            Steinberg::Vst::IUnitInfo* units = nullptr;
+            auto* component = client.getIComponentPtr();
+
+            if (component == nullptr
+                || component->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units) != Steinberg::kResultOk
+                || units == nullptr)
+                return;
+
+            for (Steinberg::int32 list = 0; list < units->getProgramListCount(); ++list)
+            {
+                Steinberg::Vst::ProgramListInfo info {};
+
+                if (units->getProgramListInfo (list, info) != Steinberg::kResultOk)
+                    continue;
+
+                for (Steinberg::int32 program = 0; program < info.programCount; ++program)
+                {
+                    Steinberg::Vst::String128 name {};
+                    units->getProgramName (info.id, program, name);
+                    names.add (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) name)));
+                }
+            }
+
+            units->release();
+        }
+
+        juce::StringArray names;
+    };
+
+    Visitor visitor;
+    plugin->getExtensions (visitor);
+    return visitor.names;
 }
 
 juce::MemoryBlock HostedPlugin::getState()

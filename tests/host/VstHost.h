@@ -70,6 +70,10 @@ namespace ovkeva::host
         // proxy parameters JUCE's VST3 wrapper adds.
         juce::Array<juce::AudioProcessorParameter*> ownParameters() const;
 
+        // The names in the plug-in's VST3 program list, as a validator reads
+        // them through the component's unit information.
+        juce::StringArray programListNames() const;
+
         juce::MemoryBlock getState();
         void setState (const juce::MemoryBlock& state);
 

@@ -58,8 +58,8 @@ TEST (ProcessorHostAnswers, NameProgramsAndTail)
     p.setCurrentProgram (3);
     p.changeProgramName (0, "x");
     EXPECT_EQ (p.getCurrentProgram(), 0);
-    EXPECT_EQ (p.getProgramName (0), "");
-    EXPECT_EQ (p.getProgramName (5), "");
+    EXPECT_EQ (p.getProgramName (0), "Default");
+    EXPECT_EQ (p.getProgramName (1), "");
     EXPECT_TRUE (p.getModSrcPolarity (4));
     EXPECT_TRUE (p.getModSrcPolarity (7));
     EXPECT_FALSE (p.getModSrcPolarity (3));

@@ -54,7 +54,7 @@ TEST (HostState, XmlRootAttributesInOrderAndTwoChildren)
     EXPECT_EQ (xml->getAttributeName (7), "humanize");
     EXPECT_EQ (xml->getAttributeName (111), "trkonoff8");
 
-    EXPECT_NEAR (xml->getDoubleAttribute ("pluginVersion"), (double) 1.2f, 1.0e-6);
+    EXPECT_EQ (xml->getStringAttribute ("pluginVersion"), "1.2");
     EXPECT_EQ (xml->getStringAttribute ("presetName"), "Preset");
     EXPECT_EQ (xml->getStringAttribute ("preset_author"), "");
     EXPECT_EQ (xml->getStringAttribute ("preset_cate"), "100000");
