@@ -1,4 +1,17 @@
 #include "model/PluginSettingState.h"
+#include "model/OvXmlGuard.h"
+
+namespace
+{
+    // Moves a settings file that the XML reader must not be given (too deeply
+    // nested, with document type declarations, not UTF-8) aside, so that it
+    // is neither parsed nor lost; the plug-in goes on with its defaults.
+    void setAsideIfUnreadable (const juce::File& file)
+    {
+        if (file.existsAsFile() && ! ovkeva::xmlguard::isAcceptableFile (file))
+            file.moveFileTo (file.getSiblingFile (file.getFileName() + ".unreadable"));
+    }
+}
 
 PluginSettingState::PluginSettingState()
 {
@@ -58,10 +71,13 @@ float PluginSettingState::clampScaleFactor (float factor)
 void PluginSettingState::getSettingFile()
 {
     appProperties.setStorageParameters (getSettingFileOptions());
+    setAsideIfUnreadable (getSettingFileLocation());
     auto* settings = appProperties.getUserSettings();
 
     if (settings == nullptr)
         return;
+
+    const auto readFromFile = settings->getAllProperties();
 
     presetLocation = settings->getValue ("presetLocation", defaultPresetFolder());
     openGlOnOff = settings->getBoolValue ("openglonoff", false);
@@ -98,6 +114,59 @@ void PluginSettingState::getSettingFile()
     }
 
     keymapLocation = settings->getValue ("keymaplocation", {});
+
+    // What this instance knows of the file: the text of the keys the file
+    // holds, and its own values for the others. A value read as something else
+    // (a clamped scale factor, say) therefore goes to the file with the next save.
+    knownFileValues = valuesToWrite();
+
+    for (const auto& key : readFromFile.getAllKeys())
+        if (knownFileValues.containsKey (key))
+            knownFileValues.set (key, readFromFile.getValue (key, {}));
+}
+
+juce::StringPairArray PluginSettingState::valuesToWrite() const
+{
+    juce::StringPairArray values (false);
+    auto put = [&values] (const juce::String& key, const juce::var& value) { values.set (key, value.toString()); };
+
+    const bool sizeKnown = lastWidthHeight.x >= 1;
+    put ("presetLocation", presetLocation.toString());
+    put ("window_width", sizeKnown ? lastWidthHeight.x : defaultWidthHeight.x);
+    put ("window_height", sizeKnown ? lastWidthHeight.y : defaultWidthHeight.y);
+    put ("window_scalefactor", (double) clampScaleFactor (scaleFactor));
+    put ("resize_rightcorner", rightCornerResize);
+
+    const auto grid = midiMapGrid;
+    const auto euclid = midiMapEuclid;
+
+    for (int n = 0; n < numControllers; ++n)
+        put (gridMapKey (n), grid[n]);
+
+    for (int n = 0; n < numControllers; ++n)
+        put (euclidMapKey (n), euclid[n]);
+
+    put ("presetLocation_scale", presetLocationScale);
+    put ("presetLocation_chord", presetLocationChord);
+
+    for (int n = 0; n < numKeys; ++n)
+    {
+        put (keyKey (n), keymapTree.getProperty (keyKey (n)).toString().getIntValue());
+        put (ekeyKey (n), keymapTree.getProperty (ekeyKey (n)).toString().getIntValue());
+    }
+
+    put ("keymaplocation", keymapLocation);
+    return values;
+}
+
+juce::StringPairArray PluginSettingState::readFileAsItIsNow() const
+{
+    const auto file = getSettingFileLocation();
+    setAsideIfUnreadable (file);
+
+    auto options = getSettingFileOptions();
+    options.doNotSave = true;
+    return juce::PropertiesFile (file, options).getAllProperties();
 }
 
 void PluginSettingState::updateAndSaveSettingFile()
@@ -109,32 +178,21 @@ void PluginSettingState::updateAndSaveSettingFile()
 
     settingsAboutToBeSaved();
 
-    const bool sizeKnown = lastWidthHeight.x >= 1;
-    settings->setValue ("presetLocation", presetLocation.toString());
-    settings->setValue ("window_width", sizeKnown ? lastWidthHeight.x : defaultWidthHeight.x);
-    settings->setValue ("window_height", sizeKnown ? lastWidthHeight.y : defaultWidthHeight.y);
-    settings->setValue ("window_scalefactor", (double) clampScaleFactor (scaleFactor));
-    settings->setValue ("resize_rightcorner", rightCornerResize);
+    const auto ours = valuesToWrite();
+    const auto onDisk = readFileAsItIsNow();
+    auto merged = onDisk;
 
-    const auto grid = midiMapGrid;
-    const auto euclid = midiMapEuclid;
-
-    for (int n = 0; n < numControllers; ++n)
-        settings->setValue (gridMapKey (n), grid[n]);
-
-    for (int n = 0; n < numControllers; ++n)
-        settings->setValue (euclidMapKey (n), euclid[n]);
-
-    settings->setValue ("presetLocation_scale", presetLocationScale);
-    settings->setValue ("presetLocation_chord", presetLocationChord);
-
-    for (int n = 0; n < numKeys; ++n)
+    for (const auto& key : ours.getAllKeys())
     {
-        settings->setValue (keyKey (n), keymapTree.getProperty (keyKey (n)).toString().getIntValue());
-        settings->setValue (ekeyKey (n), keymapTree.getProperty (ekeyKey (n)).toString().getIntValue());
+        const auto value = ours.getValue (key, {});
+
+        if (! onDisk.containsKey (key) || knownFileValues.getValue (key, {}) != value)
+            merged.set (key, value);
     }
 
-    settings->setValue ("keymaplocation", keymapLocation);
+    knownFileValues = ours;
+    settings->getAllProperties() = merged;
+    settings->setNeedsToBeSaved (merged != onDisk || ! getSettingFileLocation().existsAsFile());
     settings->saveIfNeeded();
 }
 

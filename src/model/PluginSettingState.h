@@ -31,7 +31,11 @@ public:
     // a missing or unreadable file give the defaults).
     void getSettingFile();
 
-    // Writes every key from the members; saves when anything changed.
+    // Writes this instance's values over the file as it is now: a key goes to
+    // the file when this instance's value differs from what it read from the
+    // file (or last wrote there), so what another instance wrote meanwhile
+    // under the other keys survives. The file is replaced through a temporary
+    // file, and only when anything changed.
     void updateAndSaveSettingFile();
 
     void setScaleFactor (float newScaleFactor);
@@ -95,6 +99,17 @@ private:
 
     juce::String defaultPresetFolder() const { return settingsFolder.getFullPathName() + "/OV-KEVA free"; }
     static float clampScaleFactor (float factor);
+
+    // Every key with the text this instance would write, in the order of the file.
+    juce::StringPairArray valuesToWrite() const;
+
+    // The file's keys and values as they are now; an empty list without a
+    // file. A file that the XML reader must not see is moved aside first.
+    juce::StringPairArray readFileAsItIsNow() const;
+
+    // What this instance last saw of each of its keys in the file: read at
+    // load, written at save.
+    juce::StringPairArray knownFileValues;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginSettingState)
 };

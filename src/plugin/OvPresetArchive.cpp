@@ -1,6 +1,6 @@
 #include "plugin/OvPresetArchive.h"
 
-#include "plugin/OvStateXml.h"
+#include "model/OvXmlGuard.h"
 
 #include <cstring>
 
@@ -120,7 +120,7 @@ std::unique_ptr<juce::XmlElement> readArchive (juce::InputStream& archive, const
 
     std::unique_ptr<juce::XmlElement> xml;
 
-    if (length > 0 && ovkeva::statexml::isAcceptableText (text, length))
+    if (length > 0 && ovkeva::xmlguard::isAcceptableText (text, length))
         xml = juce::parseXML (juce::String::fromUTF8 (text, (int) length));
 
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateTag))

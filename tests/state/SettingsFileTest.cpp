@@ -224,6 +224,66 @@ TEST_F (SettingsFile, AFileThatIsNoXmlGivesTheDefaults)
     EXPECT_TRUE (s->midiMapGrid.joinIntoString ("").isEmpty());
 }
 
+TEST_F (SettingsFile, TwoInstancesKeepEachOthersChanges)
+{
+    // Two instances loaded the same file; each saves only what it changed, so
+    // a save never wipes what the other learned meanwhile.
+    auto a = loadSettings();
+    auto b = loadSettings();
+
+    a->midiMapGrid.set (5, "swing");
+    a->updateAndSaveSettingFile();
+    b->midiMapGrid.set (6, "humanize");
+    b->keymapTree.setProperty ("key60", 3, nullptr);
+    b->updateAndSaveSettingFile();
+    a->setScaleFactor (1.5f);
+
+    EXPECT_EQ (storedValue ("midimapgrid6"), "swing");
+    EXPECT_EQ (storedValue ("midimapgrid7"), "humanize");
+    EXPECT_EQ (storedValue ("key60"), "3");
+    EXPECT_EQ (storedValue ("window_scalefactor").getDoubleValue(), 1.5);
+
+    // A key both changed holds the later write; unlearning reaches the file.
+    b->midiMapGrid.set (5, "trksel");
+    b->updateAndSaveSettingFile();
+    a->midiMapGrid.set (5, {});
+    a->updateAndSaveSettingFile();
+    EXPECT_EQ (storedValue ("midimapgrid6"), "");
+
+    auto c = loadSettings();
+    EXPECT_EQ (c->midiMapGrid[6], "humanize");
+    EXPECT_EQ ((int) c->keymapTree.getProperty ("key60"), 3);
+    EXPECT_FLOAT_EQ (c->scaleFactor, 1.5f);
+}
+
+TEST_F (SettingsFile, AFileTheReaderMustNotSeeIsSetAsideUnread)
+{
+    // Nesting deep enough to exhaust the reader's stack, plainly or hidden.
+    const juce::String hostile[] = {
+        "<PROPERTIES>" + juce::String::repeatedString ("<VALUE name=\"x\" val=\"1\">", 200000) + "</PROPERTIES>",
+        "<PROPERTIES><?p " + juce::String::repeatedString ("</a>", 100000) + "?>"
+            + juce::String::repeatedString ("<a>", 100000) + "</PROPERTIES>",
+    };
+
+    for (const auto& text : hostile)
+    {
+        ASSERT_TRUE (settingsFile().getParentDirectory().createDirectory());
+        ASSERT_TRUE (settingsFile().replaceWithText (text));
+
+        {
+            OvkevaAudioProcessor p;
+            EXPECT_EQ (p.scaleFactor, 1.0f);
+            EXPECT_EQ (p.midiMapGrid.joinIntoString (""), "");
+            p.setScaleFactor (1.25f);
+        }
+
+        const auto setAside = settingsFile().getSiblingFile ("OV-KEVA free.ini.unreadable");
+        EXPECT_EQ (setAside.loadFileAsString(), text);
+        EXPECT_EQ (storedValue ("window_scalefactor").getDoubleValue(), 1.25);
+        EXPECT_EQ (storedKeys().size(), 5 + 2 * 128 + 2 + 2 * 128 + 1);
+    }
+}
+
 TEST_F (SettingsFile, PresetNameIsMarkedOnce)
 {
     struct Case { const char* name; const char* marked; };

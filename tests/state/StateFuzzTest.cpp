@@ -33,6 +33,24 @@ namespace
                + juce::String::repeatedString ("</n>", depth) + "</maintree></OVKEVAFREE>";
     }
 
+    // Markup whose closing tags the XML reader never sees (a processing
+    // instruction, a comment, a CDATA section, one closing tag swallowing
+    // more), followed by `depth` levels of real nesting.
+    juce::String hiddenCloses (int shape, int depth)
+    {
+        const auto closes = juce::String::repeatedString ("</n>", depth);
+        const auto opens = juce::String::repeatedString ("<n>", depth);
+
+        switch (shape % 5)
+        {
+            case 0:  return "<?p " + closes + "?>" + opens;
+            case 1:  return "<!-- " + closes + " -->" + opens;
+            case 2:  return "<![CDATA[" + closes + "]]>" + opens;
+            case 3:  return juce::String::repeatedString ("<n><n><n><n></n</n</n>", depth / 4);
+            default: return closes + opens;
+        }
+    }
+
     // Fuzzing time per run, in seconds ($OVKEVA_FUZZ_SECONDS, default 4).
     double fuzzSeconds()
     {
@@ -62,6 +80,10 @@ TEST (StateFuzz, RefusedInputsLeaveTheStateAsItWas)
         { "truncated", juce::MemoryBlock (before.getData(), before.getSize() / 2) },
         { "no XML", wrap ("just text") },
         { "deep nesting", wrap (nested (200000)) },
+        { "closes hidden in a processing instruction", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (0, 100000)) },
+        { "closes hidden in a comment", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (1, 100000)) },
+        { "closes hidden in a CDATA section", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (2, 100000)) },
+        { "closes swallowed by one closing tag", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (3, 100000)) },
         { "entity declarations", wrap ("<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]>"
                                        "<OVKEVAFREE presetName=\"&y;&y;\"/>") },
     };
@@ -147,7 +169,7 @@ TEST (StateFuzz, RandomMutationsNeverBreakTheProcessor)
     while (juce::Time::getMillisecondCounterHiRes() < end)
     {
         juce::MemoryBlock mutated;
-        const int kind = random.nextInt (4);
+        const int kind = random.nextInt (5);
 
         if (kind == 0)
         {
@@ -165,6 +187,13 @@ TEST (StateFuzz, RandomMutationsNeverBreakTheProcessor)
             const int to = from + random.nextInt (validText.length() - from + 1);
             mutated = random.nextBool() ? wrap (validText.substring (0, from))
                                         : wrap (validText.substring (0, to) + validText.substring (from));
+        }
+        else if (kind == 4)
+        {
+            // Hostile markup spliced in anywhere.
+            const int at = random.nextInt (validText.length());
+            mutated = wrap (validText.substring (0, at) + hiddenCloses (random.nextInt (5), 1 + random.nextInt (20000))
+                            + validText.substring (at));
         }
         else
         {
