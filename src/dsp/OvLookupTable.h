@@ -46,9 +46,10 @@ public:
     }
 
     /** Loads the table from a list and appends its first value as the guard
-        point. The scale is left as `initialise` set it, so the table must
-        have been initialised with values.size() points. When it has, the
-        values are copied into the existing storage without allocating.
+        point. The table then has values.size() points: when that is what
+        `initialise` set up, the values are copied into the existing storage
+        without allocating; any other count resizes the table and its scale,
+        so that reads never go past the points.
     */
     void setTableFromArray (const juce::Array<FloatType>& values)
     {
@@ -64,6 +65,7 @@ public:
 
         std::copy (values.begin(), values.end(), points.begin());
         points.getReference (numValues) = values.getUnchecked (0);
+        scale = FloatType (numValues - 1);
     }
 
     void setInterp (bool shouldInterpolate) noexcept   { interpolate = shouldInterpolate; }

@@ -173,44 +173,37 @@ private:
         return x - std::floor (x);
     }
 
-    void writeSecondChannel (juce::dsp::AudioBlock<T>& block, int numSamples, T w) noexcept
-    {
-        const auto numChannels = (int) block.getNumChannels();
-        const auto* ch0 = block.getChannelPointer (0);
-
-        if (numChannels == 2 && w != 0)
-        {
-            auto* ch1 = block.getChannelPointer (1);
-
-            for (int i = 0; i < numSamples; ++i)
-                ch1[i] = wrap (ch0[i] + w);
-
-            return;
-        }
-
-        for (int c = 1; c < numChannels; ++c)
-            std::copy (ch0, ch0 + numSamples, block.getChannelPointer ((size_t) c));
-    }
-
+    // Steady ramp: channel 0, and channel 1 of a two-channel block as a copy
+    // or trailing by the width; other channels are left alone, and with a
+    // width and more than two channels nothing is written.
     void processSteady (juce::dsp::AudioBlock<T>& block, int numSamples, T w) noexcept
     {
+        const auto numChannels = (int) block.getNumChannels();
         const auto start = curPhasePos;
         const auto inc = glide.getTarget() * invSampleRate;
-        auto* out = block.getChannelPointer (0);
-        auto p = start;
 
-        for (int i = 0; i < numSamples; ++i)
+        if (w == 0 || numChannels <= 2)
         {
-            out[i] = offsetPhase (p);
-            p = frac (p + inc);
+            auto* out = block.getChannelPointer (0);
+            auto p = start;
+
+            for (int i = 0; i < numSamples; ++i)
+            {
+                out[i] = offsetPhase (p);
+                p = frac (p + inc);
+            }
+
+            if (numChannels == 2)
+                writeSecondChannel (block, numSamples, w);
         }
 
-        writeSecondChannel (block, numSamples, w);
         curPhasePos = frac (start + inc * (T) numSamples);
     }
 
     // While a glide runs the frequency changes every sample, so the ramp is
-    // written straight into channel 0 one value at a time; any block length works.
+    // written straight into channel 0 one value at a time (any block length
+    // works). A two-channel block with a positive width gets channel 1
+    // trailing; in any other case every channel gets the ramp.
     void processGliding (juce::dsp::AudioBlock<T>& block, int numSamples, T w) noexcept
     {
         auto* out = block.getChannelPointer (0);
@@ -223,7 +216,32 @@ private:
         }
 
         curPhasePos = p;
-        writeSecondChannel (block, numSamples, w);
+
+        if (block.getNumChannels() == 2 && w > 0)
+        {
+            writeSecondChannel (block, numSamples, w);
+            return;
+        }
+
+        for (size_t c = 1; c < block.getNumChannels(); ++c)
+            std::copy (out, out + numSamples, block.getChannelPointer (c));
+    }
+
+    // Channel 1 of a two-channel block: channel 0 trailing by the width
+    // (wrapped into 0..1), or a copy of it without one.
+    void writeSecondChannel (juce::dsp::AudioBlock<T>& block, int numSamples, T w) noexcept
+    {
+        const auto* ch0 = block.getChannelPointer (0);
+        auto* ch1 = block.getChannelPointer (1);
+
+        if (w == 0)
+        {
+            std::copy (ch0, ch0 + numSamples, ch1);
+            return;
+        }
+
+        for (int i = 0; i < numSamples; ++i)
+            ch1[i] = wrap (ch0[i] + w);
     }
 
     bool syncedState = false;

@@ -27,6 +27,27 @@ TYPED_TEST (OvLookupTableTest, FromArrayAppendsFirstValueAsGuard)
     EXPECT_EQ (table.getUnchecked (TypeParam (1)), TypeParam (518));   // point 511, guard weighted 0
 }
 
+TYPED_TEST (OvLookupTableTest, FromArrayOfAnotherCountRescales)
+{
+    // Fewer (or more) values than initialised: reads stay on the given points.
+    for (int count : { 3, 1000 })
+    {
+        ov::ovdsp::OvLookupTable<TypeParam> table;
+        table.initialise (512);
+
+        juce::Array<TypeParam> values;
+        for (int i = 0; i < count; ++i)
+            values.add (TypeParam (10 * i));
+
+        table.setTableFromArray (values);
+
+        EXPECT_EQ (table.getNumPoints(), count);
+        EXPECT_EQ (table.getScale(), TypeParam (count - 1));
+        EXPECT_EQ (table.get (TypeParam (1)), TypeParam (10 * (count - 1)));
+        EXPECT_NEAR (table.get (TypeParam (0.5)), TypeParam (5 * (count - 1)), 1e-3);
+    }
+}
+
 TYPED_TEST (OvLookupTableTest, InitialiseAndPrepareCopyLastPointIntoGuard)
 {
     ov::ovdsp::OvLookupTable<TypeParam> table;

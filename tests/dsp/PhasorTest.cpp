@@ -201,38 +201,72 @@ TEST (OvPhasor, TempoAndHostSync)
     EXPECT_EQ (phasor.getCurPhasePos(), 0.0);
 }
 
-TEST (OvPhasor, SecondChannelCopiesOrTrailsByTheWidth)
+TEST (OvPhasor, WritesOnlyTheChannelsTheWidthAndChannelCountCallFor)
 {
-    for (bool gliding : { false, true })
+    // Steady: channel 1 of two copies or trails (wrapped into 0..1); a third
+    // channel is left alone, and with a width nothing is written into more
+    // than two. Gliding: two channels with a positive width trail, any other
+    // block gets the ramp in every channel.
+    enum Expect { ramp, copy, trail, untouched };
+    struct Case { bool gliding; int channels; double width; Expect ch0, ch1, ch2; };
+    const Case cases[] = {
+        { false, 1, 0.0,   ramp,      untouched, untouched },
+        { false, 2, 0.0,   ramp,      copy,      untouched },
+        { false, 2, 0.25,  ramp,      trail,     untouched },
+        { false, 2, -0.25, ramp,      trail,     untouched },
+        { false, 3, 0.0,   ramp,      untouched, untouched },
+        { false, 3, 0.25,  untouched, untouched, untouched },
+        { true,  2, 0.25,  ramp,      trail,     untouched },
+        { true,  2, -0.25, ramp,      copy,      untouched },
+        { true,  3, 0.0,   ramp,      copy,      copy },
+        { true,  3, 0.25,  ramp,      copy,      copy },
+    };
+
+    for (const auto& c : cases)
     {
-        Phasor phasor;
-        phasor.prepare (specAt (1000));
-        phasor.setFrequencyWithoutSmooth (50.0);
-        if (gliding)
-            phasor.setFrequency (60.0);
+        SCOPED_TRACE (juce::String (c.gliding ? "gliding, " : "steady, ") + juce::String (c.channels)
+                      + " channels, width " + juce::String (c.width));
+        Phasor phasor, reference;
 
-        ControlBlock<double> cb (40, 2);
-        auto block = cb.block();
-        phasor.process (block, 40);
-        EXPECT_EQ (cb.data[0], cb.data[1]);
-
-        phasor.setWidth (0.5);                   // a distance of 0.25
-        EXPECT_EQ (phasor.getWidth(), 0.25);
-        phasor.process (block, 40);
-        for (size_t i = 0; i < 40; ++i)
+        for (auto* ph : { &phasor, &reference })
         {
-            const auto expected = std::fmod (cb.data[0][i] + 0.25, 1.0);
-            ASSERT_NEAR (cb.data[1][i], expected, 1e-12);
+            ph->prepare (specAt (1000));
+            ph->setFrequencyWithoutSmooth (50.0);
+
+            if (c.gliding)
+                ph->setFrequency (60.0);
         }
 
-        phasor.setWidth2 (-0.25);
+        phasor.setWidth2 (c.width);
+        ControlBlock<double> cb (40, c.channels), expectedRamp (40);
+        auto block = cb.block();
+        auto rampBlock = expectedRamp.block();
         phasor.process (block, 40);
-        for (size_t i = 0; i < 40; ++i)
+        reference.process (rampBlock, 40);
+        EXPECT_NEAR (phasor.getCurPhasePos(), reference.getCurPhasePos(), 1e-12);   // advanced either way
+
+        const Expect expected[] = { c.ch0, c.ch1, c.ch2 };
+
+        for (int ch = 0; ch < c.channels; ++ch)
         {
-            ASSERT_GE (cb.data[1][i], 0.0);
-            ASSERT_LT (cb.data[1][i], 1.0);
-            const auto expected = cb.data[0][i] - 0.25;
-            ASSERT_NEAR (cb.data[1][i], expected < 0 ? expected + 1.0 : expected, 1e-12);
+            for (size_t i = 0; i < 40; ++i)
+            {
+                const auto r = expectedRamp.data[0][i];
+                const auto value = cb.data[(size_t) ch][i];
+
+                switch (expected[ch])
+                {
+                    case ramp:
+                    case copy:      ASSERT_NEAR (value, r, 1e-12) << "channel " << ch; break;
+                    case untouched: ASSERT_EQ (value, -7.0) << "channel " << ch; break;
+                    case trail:
+                    {
+                        const auto t = r + c.width - std::floor (r + c.width);
+                        ASSERT_NEAR (value, t, 1e-12) << "channel " << ch;
+                        break;
+                    }
+                }
+            }
         }
     }
 }
