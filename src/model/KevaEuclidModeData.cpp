@@ -244,9 +244,9 @@ void KevaEuclidModeData::setTrackValue (EuclidTrkData& track, int trackIndex, in
     if (inRow (m, firstPcsvPos)) { track.pcsv[m - firstPcsvPos] = asInt(); return; }
     if (inRow (m, firstSsvPos))  { track.ssv[m - firstSsvPos] = asInt(); return; }
     if (inRow (m, firstScmPos))  { track.scm[m - firstScmPos] = asInt(); return; }
-    if (inRow (m, firstVsvPos))  { track.vsv[m - firstVsvPos] = value; return; }
-    if (inRow (m, firstGsvPos))  { track.gsv[m - firstGsvPos] = value; return; }
-    if (inRow (m, firstPsvPos))  { track.psv[m - firstPsvPos] = value; return; }
+    if (inRow (m, firstVsvPos))  { mv::storeFloat (track.vsv[m - firstVsvPos], value); return; }
+    if (inRow (m, firstGsvPos))  { mv::storeFloat (track.gsv[m - firstGsvPos], value); return; }
+    if (inRow (m, firstPsvPos))  { mv::storeFloat (track.psv[m - firstPsvPos], value); return; }
 
     if (inRow (m, firstCnPos, numSteps * numChordNotes))
     {
@@ -257,7 +257,7 @@ void KevaEuclidModeData::setTrackValue (EuclidTrkData& track, int trackIndex, in
     switch (m)
     {
         case onOffPos:          track.trkOnOff = mv::isOn (value); stateChanged = true; break;
-        case pModRngPos:        track.pModRng = value; break;
+        case pModRngPos:        mv::storeFloat (track.pModRng, value); break;
         case prelModePos:       track.prelMode = mv::isOn (value); break;
         case spdRngPos:         track.spdRng = asInt(); break;
         case chordModePos:      track.chordMode = mv::isOn (value); break;
@@ -266,9 +266,9 @@ void KevaEuclidModeData::setTrackValue (EuclidTrkData& track, int trackIndex, in
         case syncSpdValPos:     track.syncSpdVal = asInt(); break;
         case dirPos:            track.dir = asInt(); break;
         case pcbvPos:           track.pcbv = asInt(); break;
-        case vbvPos:            track.vbv = value; break;
-        case gbvPos:            track.gbv = value; break;
-        case pbvPos:            track.pbv = value; break;
+        case vbvPos:            mv::storeFloat (track.vbv, value); break;
+        case gbvPos:            mv::storeFloat (track.gbv, value); break;
+        case pbvPos:            mv::storeFloat (track.pbv, value); break;
         case mutePos:           trkMute[trackIndex] = mv::isOn (value); stateChanged = true; break;
 
         case soloPos:

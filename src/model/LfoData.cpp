@@ -48,11 +48,11 @@ void LfoData::setParamValAt (int p, float value)
         case invRow:     slot.inv = mv::isOn (value); break;
         case squRow:     slot.squ = mv::isOn (value); break;
         case satRow:     slot.sat = mv::isOn (value); break;
-        case rateRow:    slot.rate = value; break;
-        case phRow:      slot.ph = value; break;
-        case offstRow:   slot.offst = value; break;
-        case jitterRow:  slot.jitter = value; break;
-        case levRow:     slot.lev = value; break;
+        case rateRow:    mv::storeFloat (slot.rate, value); break;
+        case phRow:      mv::storeFloat (slot.ph, value); break;
+        case offstRow:   mv::storeFloat (slot.offst, value); break;
+        case jitterRow:  mv::storeFloat (slot.jitter, value); break;
+        case levRow:     mv::storeFloat (slot.lev, value); break;
         case modeRow:    slot.mode = mv::toInt (value); break;
     }
 }
@@ -76,7 +76,7 @@ void MacroData::setParamVal (const juce::String& id, float value)
 void MacroData::setParamValAt (int p, float value)
 {
     if (juce::isPositiveAndBelow (p, numMacros))
-        knob[p] = 2.0f * value - 1.0f;
+        mv::storeFloat (knob[p], 2.0f * value - 1.0f);
     else if (juce::isPositiveAndBelow (p - numMacros, numMacros))
         button[p - numMacros] = mv::isOn (value);
 }

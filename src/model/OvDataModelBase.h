@@ -23,7 +23,8 @@ public:
         OvAtomicField<juce::int32> modSrc[2] {};
         OvAtomicField<bool> modActive { false };
 
-        // Stores one slot; does not recompute modActive.
+        // Stores one slot; does not recompute modActive. A float slot given
+        // something that is not a finite number keeps its value.
         void setSlot (int slot, float newValue) noexcept
         {
             switch (slot)
@@ -31,11 +32,11 @@ public:
                 case 0:
                     if constexpr (std::is_integral_v<T>)
                         value = (T) ovkeva::modelvalue::toInt (newValue);
-                    else
+                    else if (std::isfinite (newValue))
                         value = (T) newValue;
                     break;
                 case 1: case 2: modSrc[slot - 1] = ovkeva::modelvalue::toInt (newValue); break;
-                case 3: case 4: modDepth[slot - 3] = newValue; break;
+                case 3: case 4: ovkeva::modelvalue::storeFloat (modDepth[slot - 3], newValue); break;
                 default: break;
             }
         }

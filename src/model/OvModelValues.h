@@ -24,6 +24,16 @@ namespace ovkeva::modelvalue
 
     inline bool isOn (float value) noexcept { return value > 0.5f; }
 
+    // A float field keeps its value when it is given something that is not a
+    // finite number (NaN from a host's automation, an overflow): the engines
+    // compute with these values every sample.
+    template <typename Field>
+    inline void storeFloat (Field& field, float value) noexcept
+    {
+        if (std::isfinite (value))
+            field = value;
+    }
+
     // The leading integer of the property's text; `fallback` when it is missing.
     // Non-numeric text gives 0.
     inline int readInt (const juce::ValueTree& node, const juce::Identifier& key, int fallback)

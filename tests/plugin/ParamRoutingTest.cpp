@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -195,6 +197,45 @@ TEST_F (Routing, TreeEditsLandInTheSnapshotOfTheirNode)
         EXPECT_FLOAT_EQ (p.getGridData().trk[1].snap[s].blk[0].velo[0], 100.0f);
         EXPECT_FLOAT_EQ (track.snap[s].blk[0].velo[0], 100.0f);
         EXPECT_EQ (p.getChainerData().chner[2].snap[s].sbk[0], 0);
+    }
+}
+
+TEST_F (Routing, ValuesThatAreNoNumberLeaveEveryFloatFieldAsItWas)
+{
+    // Every float a model stores, given NaN or an infinity (a host's
+    // automation, an overflowing tree value), keeps what it held.
+    auto& global = p.getGlobalData();
+    auto& euclid = p.getEuclidData();
+    auto& lfo = p.getLfoData();
+    struct Case { const char* id; std::function<float()> field; float expected; };
+    const Case cases[] = {
+        { "swing",                      [&] { return (float) global.swing.value; }, 0.25f },
+        { "humanize",                   [&] { return (float) global.humanize.value; }, 0.25f },
+        { "swing_moddep1",              [&] { return (float) global.swing.modDepth[0]; }, 0.25f },
+        { "trk1_note",                  [&] { return (float) global.trkNote[0].value; }, 0.25f },
+        { "euclid_global_gate_moddep2", [&] { return (float) euclid.globalGate.modDepth[1]; }, 0.25f },
+        { "euclid_trk1_velo",           [&] { return (float) euclid.trk[0].velo.value; }, 0.25f },
+        { "euclid_trk2_pmodrng",        [&] { return (float) euclid.trk[1].pModRng; }, 0.25f },
+        { "tk3_vbv",                    [&] { return (float) euclid.trk[2].vbv; }, 0.25f },
+        { "tk1_psv32",                  [&] { return (float) euclid.trk[0].psv[31]; }, 0.25f },
+        { "lfo1_rate",                  [&] { return (float) lfo.lfo[0].rate; }, 0.25f },
+        { "lfo4_lev",                   [&] { return (float) lfo.lfo[3].lev; }, 0.25f },
+        { "macro_knob2",                [&] { return (float) p.getMacroData().knob[1]; }, -0.5f },
+        { "tk1_bk1_v1",                 [&] { return p.getGridData().trk[0].snap[0].blk[0].velo[0]; }, 0.25f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.id);
+        p.parameterChanged (c.id, 0.25f);
+        ASSERT_FLOAT_EQ (c.field(), c.expected);
+
+        for (float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity() })
+        {
+            p.parameterChanged (c.id, bad);
+            EXPECT_FLOAT_EQ (c.field(), c.expected);
+        }
     }
 }
 
