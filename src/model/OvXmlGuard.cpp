@@ -13,6 +13,27 @@ namespace
         return remaining >= length && std::memcmp (text, prefix, length) == 0;
     }
 
+    // Plain ASCII needs no decoding; anything else is checked character by character.
+    bool isValidUtf8 (const char* text, size_t numBytes)
+    {
+        size_t i = 0;
+
+        for (; i + 8 <= numBytes; i += 8)
+        {
+            juce::uint64 word;
+            std::memcpy (&word, text + i, sizeof (word));
+
+            if ((word & 0x8080808080808080ull) != 0)
+                return juce::CharPointer_UTF8::isValidString (text, (int) numBytes);
+        }
+
+        for (; i < numBytes; ++i)
+            if ((unsigned char) text[i] >= 0x80)
+                return juce::CharPointer_UTF8::isValidString (text, (int) numBytes);
+
+        return true;
+    }
+
     // Position just past `terminator` at or after `from`, or numBytes.
     size_t skipPast (const char* text, size_t numBytes, size_t from, const char* terminator)
     {
@@ -28,8 +49,7 @@ namespace
 
 bool isAcceptableText (const char* text, size_t numBytes)
 {
-    if (numBytes > (size_t) std::numeric_limits<int>::max()
-        || ! juce::CharPointer_UTF8::isValidString (text, (int) numBytes))
+    if (numBytes > (size_t) std::numeric_limits<int>::max() || ! isValidUtf8 (text, numBytes))
         return false;
 
     int depth = 0;
@@ -39,8 +59,12 @@ bool isAcceptableText (const char* text, size_t numBytes)
     {
         if (text[i] != '<')
         {
-            ++i;
-            continue;
+            const auto* next = static_cast<const char*> (std::memchr (text + i, '<', numBytes - i));
+
+            if (next == nullptr)
+                break;
+
+            i = (size_t) (next - text);
         }
 
         const auto* tag = text + i;
@@ -76,25 +100,19 @@ bool isAcceptableText (const char* text, size_t numBytes)
 
         // An opening tag: find its end, outside quoted attribute values.
         size_t end = i + 1;
-        char quote = 0;
 
-        for (; end < numBytes; ++end)
+        while (end < numBytes && text[end] != '>')
         {
             const char c = text[end];
 
-            if (quote != 0)
+            if (c != '"' && c != '\'')
             {
-                if (c == quote)
-                    quote = 0;
+                ++end;
+                continue;
             }
-            else if (c == '"' || c == '\'')
-            {
-                quote = c;
-            }
-            else if (c == '>')
-            {
-                break;
-            }
+
+            const auto* closingQuote = static_cast<const char*> (std::memchr (text + end + 1, c, numBytes - end - 1));
+            end = closingQuote != nullptr ? (size_t) (closingQuote - text) + 1 : numBytes;
         }
 
         if (end >= numBytes)
