@@ -47,7 +47,6 @@ namespace
 
     bool inRow (int m, int first, int count = numSteps) noexcept { return m >= first && m < first + count; }
 
-    juce::String baseValueId (int t, int row) { return "tk" + juce::String (t) + "_" + tk::stepModeRowPrefix (row) + "bv"; }
 }
 
 KevaEuclidModeData::EuclidTrkData::EuclidTrkData() noexcept
@@ -108,7 +107,7 @@ void KevaEuclidModeData::createParamMap()
         for (auto suffix : { "_syncspdonoff", "_syncspdclktype", "_syncspdval", "_dir" })
             paramIdList.add (trkId + suffix);
 
-        paramIdList.add (baseValueId (t, 0));
+        paramIdList.add (tk::stepModeBaseValueKey (t, 0));
 
         for (int k = 1; k <= numSteps; ++k)
             paramIdList.add (tk::stepModeSvKey (t, 0, k));
@@ -125,7 +124,7 @@ void KevaEuclidModeData::createParamMap()
 
         for (int row = 1; row < tk::numStepModeRows; ++row)
         {
-            paramIdList.add (baseValueId (t, row));
+            paramIdList.add (tk::stepModeBaseValueKey (t, row));
 
             for (int k = 1; k <= numSteps; ++k)
                 paramIdList.add (tk::stepModeSvKey (t, row, k));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/OvDataModelBase.h"
+#include "model/OvKeyTable.h"
 
 // Every setting of the Euclid mode (master clock, modulatable global values,
 // eight Euclid tracks with rhythm, pitch, velocity, gate, probability, chord,
@@ -91,6 +92,10 @@ public:
 
     // Step-mode subtree ("smt" of the main tree) I/O; both take the main tree.
     void updateStepChordNote (juce::ValueTree mainTree) const;
+
+    // The five chord-note keys of step k (1..32) of track t (1..8), as its
+    // chord-note node holds them.
+    static const OvKeyTable& chordNoteKeys (int track, int step);
     void setStepModeStatesFromVt (juce::ValueTree mainTree);
 
     juce::CriticalSection& getModelLock() noexcept { return modelLock; }

@@ -1,6 +1,8 @@
 #include "model/KevaGridModeChainerData.h"
 #include "model/OvKeva_TreeKeys.h"
 
+#include <array>
+
 namespace tk = ovkeva::treekeys;
 namespace mv = ovkeva::modelvalue;
 
@@ -90,6 +92,48 @@ void KevaGridModeChainerData::store (int p, int snapIndex, float value)
     }
 }
 
+const OvKeyTable& KevaGridModeChainerData::snapshotKeys (int n)
+{
+    static const auto tables = []
+    {
+        std::array<OvKeyTable, numChainers> keys;
+
+        for (int chainer = 1; chainer <= numChainers; ++chainer)
+        {
+            auto& table = keys[(size_t) chainer - 1];
+            table.add (tk::chainerDirKey (chainer));
+            table.add (tk::chainerSpeedKey (chainer));
+            table.add (tk::chainerSizeKey (chainer));
+
+            for (int k = 1; k <= numChainSteps; ++k)
+            {
+                table.add (tk::chainBlockKey (chainer, k));
+                table.add (tk::chainSnapKey (chainer, k));
+            }
+        }
+
+        return keys;
+    }();
+
+    return tables[(size_t) juce::jlimit (1, numChainers, n) - 1];
+}
+
+int KevaGridModeChainerData::snapshotValue (int c0, int s0, int code) const
+{
+    const auto& snap = chner[c0].snap[s0];
+
+    switch (code)
+    {
+        case 0:  return snap.dir;
+        case 1:  return snap.spd;
+        case 2:  return snap.size;
+        default: break;
+    }
+
+    const int k = (code - 3) / 2;
+    return (code - 3) % 2 == 0 ? snap.sbk[k] : snap.ssp[k];
+}
+
 void KevaGridModeChainerData::getSnapshotStates (juce::XmlElement& mainTreeXml) const
 {
     auto* chainersXml = mainTreeXml.getChildByName (tk::chainerRoot());
@@ -104,24 +148,12 @@ void KevaGridModeChainerData::getSnapshotStates (juce::XmlElement& mainTreeXml) 
         if (chainerXml == nullptr)
             continue;
 
+        const auto& keys = snapshotKeys (n);
+
         for (int s = 1; s <= numSnapshots; ++s)
-        {
-            auto* snapXml = chainerXml->getChildByName (tk::snapshotNode (s));
-
-            if (snapXml == nullptr)
-                continue;
-
-            const auto& snap = chner[n - 1].snap[s - 1];
-            snapXml->setAttribute (tk::chainerDirKey (n), snap.dir);
-            snapXml->setAttribute (tk::chainerSpeedKey (n), snap.spd);
-            snapXml->setAttribute (tk::chainerSizeKey (n), snap.size);
-
-            for (int k = 1; k <= numChainSteps; ++k)
-            {
-                snapXml->setAttribute (tk::chainBlockKey (n, k), snap.sbk[k - 1]);
-                snapXml->setAttribute (tk::chainSnapKey (n, k), snap.ssp[k - 1]);
-            }
-        }
+            if (auto* snapXml = chainerXml->getChildByName (tk::snapshotNode (s)))
+                for (int code = 0; code < keys.size(); ++code)
+                    snapXml->setAttribute (keys[code], snapshotValue (n - 1, s - 1, code));
     }
 }
 
@@ -134,19 +166,35 @@ void KevaGridModeChainerData::setSnapshotStatesFromValueTree (juce::ValueTree ma
         const auto chainerNode = chainers.getChildWithName (tk::chainerNode (n));
 
         for (int s = 1; s <= numSnapshots; ++s)
-        {
-            const auto node = chainerNode.getChildWithName (tk::snapshotNode (s));
-            auto& snap = chner[n - 1].snap[s - 1];
+            setSnapshotStateFromNode (n - 1, s - 1, chainerNode.getChildWithName (tk::snapshotNode (s)));
+    }
+}
 
-            snap.dir = clampTo (mv::readInt (node, tk::chainerDirKey (n), 0), maxDir);
-            snap.spd = clampTo (mv::readInt (node, tk::chainerSpeedKey (n), 2), maxSpeed);
-            snap.size = clampTo (mv::readInt (node, tk::chainerSizeKey (n), 2), maxSize);
+void KevaGridModeChainerData::setSnapshotStateFromNode (int c0, int s0, const juce::ValueTree& node)
+{
+    const auto& keys = snapshotKeys (c0 + 1);
+    loadSnapshot (c0, s0, [&] (int code) { return node.getPropertyPointer (keys[code]); });
+}
 
-            for (int k = 1; k <= numChainSteps; ++k)
-            {
-                snap.sbk[k - 1] = blockChoice (mv::readInt (node, tk::chainBlockKey (n, k), (k - 1) % 4));
-                snap.ssp[k - 1] = clampTo (mv::readInt (node, tk::chainSnapKey (n, k), 0), maxSnapChoice);
-            }
-        }
+void KevaGridModeChainerData::setSnapshotStateFromValues (int c0, int s0, const juce::var* values)
+{
+    loadSnapshot (c0, s0, [values] (int code) { return values + code; });
+}
+
+template <typename ValueOf>
+void KevaGridModeChainerData::loadSnapshot (int c0, int s0, ValueOf&& valueOf)
+{
+    if (! (juce::isPositiveAndBelow (c0, numChainers) && juce::isPositiveAndBelow (s0, numSnapshots)))
+        return;
+
+    auto& snap = chner[c0].snap[s0];
+    snap.dir = clampTo (mv::readInt (valueOf (0), 0), maxDir);
+    snap.spd = clampTo (mv::readInt (valueOf (1), 2), maxSpeed);
+    snap.size = clampTo (mv::readInt (valueOf (2), 2), maxSize);
+
+    for (int k = 0; k < numChainSteps; ++k)
+    {
+        snap.sbk[k] = blockChoice (mv::readInt (valueOf (3 + 2 * k), k % 4));
+        snap.ssp[k] = clampTo (mv::readInt (valueOf (4 + 2 * k), 0), maxSnapChoice);
     }
 }

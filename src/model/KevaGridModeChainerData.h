@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/OvDataModelBase.h"
+#include "model/OvKeyTable.h"
 
 // The eight chainers of grid mode. Each has eight snapshots (A to H) holding
 // direction, length, speed and a chain of 128 steps (block and snapshot choice).
@@ -13,6 +14,7 @@ public:
     static constexpr int numChainSteps = 128;
     static constexpr int idsPerChainer = 4 + 2 * numChainSteps; // 260
     static constexpr int numIds = numChainers * idsPerChainer;  // 2080
+    static constexpr int numSnapshotKeys = 3 + 2 * numChainSteps; // 259
 
     // Ranges every stored index is kept within (saved states are outside input).
     static constexpr int maxDir = 5;
@@ -64,16 +66,33 @@ public:
     // node or property yields the defaults.
     void setSnapshotStatesFromValueTree (juce::ValueTree mainTree);
 
+    // One snapshot record (chainer and snapshot 0..7) from its node (an
+    // invalid node gives the defaults); or from the node's values in key
+    // order (every key present).
+    void setSnapshotStateFromNode (int chainer, int snapshot, const juce::ValueTree& node);
+    void setSnapshotStateFromValues (int chainer, int snapshot, const juce::var* valuesInKeyOrder);
+
     // The stored form of a chain step's block choice: 0..7, or the empty row.
     static int blockChoice (int value) noexcept
     {
         return juce::isPositiveAndNotGreaterThan (value, 7) ? value : emptyBlockRow;
     }
 
+    // The keys of a snapshot node of chainer n (1..8), in the order the node
+    // holds them: direction, speed, size, then per chain step its block and
+    // snapshot choice. A key's place is its code.
+    static const OvKeyTable& snapshotKeys (int chainer);
+
+    // The value of key `code` of a snapshot record (chainer and snapshot 0..7).
+    int snapshotValue (int chainer, int snapshot, int code) const;
+
     ChnerData chner[numChainers];
 
 private:
     void store (int position, int snapshot, float value);
+
+    template <typename ValueOf>
+    void loadSnapshot (int chainer, int snapshot, ValueOf&& valueOf);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KevaGridModeChainerData)
 };

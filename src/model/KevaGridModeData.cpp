@@ -1,6 +1,8 @@
 #include "model/KevaGridModeData.h"
 #include "model/OvKeva_TreeKeys.h"
 
+#include <array>
+
 namespace tk = ovkeva::treekeys;
 namespace mv = ovkeva::modelvalue;
 
@@ -16,48 +18,52 @@ namespace
         snapLinkPos, trackOnOffPos
     };
 
-    // Walks the typed values of one snapshot record in the order of the main
-    // tree's snapshot node; the writer decides how each type is stored.
-    template <typename Writer>
-    void writeSnapshot (const KevaGridModeData::GridSnapData& snap, int t, Writer&& write)
+    // Where a snapshot key's code points: the master chainer (block -1), a
+    // block's direction or size, or a step value.
+    struct KeyPlace
     {
-        write.intValue (tk::masterChainerKey (t), snap.masterChainer);
+        int block, step;         // 0-based; block -1 for the master chainer, step -1 for direction and size
+        int part;                // direction 0, size 1; or the step value (StepValue)
+    };
 
-        for (int b = 1; b <= KevaGridModeData::numBlocks; ++b)
-        {
-            const auto& blk = snap.blk[b - 1];
-            write.intValue (tk::blockDirKey (t, b), blk.dir);
-            write.intValue (tk::blockSizeKey (t, b), blk.size);
+    KeyPlace placeOf (int code) noexcept
+    {
+        if (code == 0)
+            return { -1, -1, 0 };
 
-            for (int k = 1; k <= KevaGridModeData::numSteps; ++k)
-            {
-                const int i = k - 1;
-                write.boolValue (tk::stepKey (t, b, StepValue::onOff, k), blk.stepOnOff[i]);
-                write.doubleValue (tk::stepKey (t, b, StepValue::velocity, k), blk.velo[i]);
-                write.doubleValue (tk::stepKey (t, b, StepValue::gate, k), blk.gate[i]);
-                write.doubleValue (tk::stepKey (t, b, StepValue::pitch, k), blk.pitch[i]);
-                write.doubleValue (tk::stepKey (t, b, StepValue::probability, k), blk.prob[i]);
-                write.doubleValue (tk::stepKey (t, b, StepValue::shift, k), blk.shift[i]);
-                write.intValue (tk::stepKey (t, b, StepValue::roll, k), blk.roll[i]);
-            }
-        }
+        const int c = code - 1;
+        const int block = c / KevaGridModeData::snapshotKeysPerBlock;
+        const int m = c % KevaGridModeData::snapshotKeysPerBlock;
+
+        if (m < 2)
+            return { block, -1, m };
+
+        return { block, (m - 2) / KevaGridModeData::numStepValues, (m - 2) % KevaGridModeData::numStepValues };
     }
 
-    struct XmlWriter
+    // The reader's default of a key: the tree's own defaults, with the
+    // track's own chainer as master chainer.
+    float defaultOf (const KeyPlace& place, int t0) noexcept
     {
-        juce::XmlElement& element;
-        void intValue (const juce::String& key, int v)       { element.setAttribute (key, v); }
-        void boolValue (const juce::String& key, bool v)     { element.setAttribute (key, v ? 1 : 0); }
-        void doubleValue (const juce::String& key, double v) { element.setAttribute (key, v); }
-    };
+        if (place.block < 0)
+            return (float) t0;
 
-    struct TreeWriter
-    {
-        juce::ValueTree& node;
-        void intValue (const juce::String& key, int v)       { node.setProperty (key, v, nullptr); }
-        void boolValue (const juce::String& key, bool v)     { node.setProperty (key, v, nullptr); }
-        void doubleValue (const juce::String& key, double v) { node.setProperty (key, v, nullptr); }
-    };
+        if (place.step < 0)
+            return place.part == 0 ? 0.0f : 3.0f;
+
+        switch ((StepValue) place.part)
+        {
+            case StepValue::velocity:    return 100.0f;
+            case StepValue::gate:        return 50.0f;
+            case StepValue::probability: return 100.0f;
+            case StepValue::onOff:
+            case StepValue::pitch:
+            case StepValue::shift:
+            case StepValue::roll:        break;
+        }
+
+        return 0.0f;
+    }
 
     int clampIndex (int value, int maxValue) noexcept { return juce::jlimit (0, maxValue, value); }
 }
@@ -198,6 +204,65 @@ void KevaGridModeData::storeBlockValue (GridBlkData& block, int m, float value)
     }
 }
 
+const OvKeyTable& KevaGridModeData::snapshotKeys (int t)
+{
+    static const auto tables = []
+    {
+        std::array<OvKeyTable, numTracks> keys;
+
+        for (int track = 1; track <= numTracks; ++track)
+        {
+            auto& table = keys[(size_t) track - 1];
+            table.add (tk::masterChainerKey (track));
+
+            for (int b = 1; b <= numBlocks; ++b)
+            {
+                table.add (tk::blockDirKey (track, b));
+                table.add (tk::blockSizeKey (track, b));
+
+                for (int k = 1; k <= numSteps; ++k)
+                    for (int v = 0; v < numStepValues; ++v)
+                        table.add (tk::stepKey (track, b, (StepValue) v, k));
+            }
+
+            jassert (table.size() == numSnapshotKeys);
+        }
+
+        return keys;
+    }();
+
+    return tables[(size_t) juce::jlimit (1, numTracks, t) - 1];
+}
+
+KevaGridModeData::SnapshotValue KevaGridModeData::snapshotValue (int t0, int s0, int code) const
+{
+    const auto& snap = trk[t0].snap[s0];
+    const auto place = placeOf (code);
+
+    if (place.block < 0)
+        return { false, snap.masterChainer, 0.0 };
+
+    const auto& blk = snap.blk[place.block];
+
+    if (place.step < 0)
+        return { false, place.part == 0 ? blk.dir : blk.size, 0.0 };
+
+    const int k = place.step;
+
+    switch ((StepValue) place.part)
+    {
+        case StepValue::onOff:       return { false, blk.stepOnOff[k] ? 1 : 0, 0.0 };
+        case StepValue::velocity:    return { true, 0, blk.velo[k] };
+        case StepValue::gate:        return { true, 0, blk.gate[k] };
+        case StepValue::pitch:       return { true, 0, blk.pitch[k] };
+        case StepValue::probability: return { true, 0, blk.prob[k] };
+        case StepValue::shift:       return { true, 0, blk.shift[k] };
+        case StepValue::roll:        break;
+    }
+
+    return { false, blk.roll[k], 0.0 };
+}
+
 void KevaGridModeData::getSnapshotStates (juce::XmlElement& mainTreeXml) const
 {
     for (int t = 1; t <= numTracks; ++t)
@@ -207,9 +272,19 @@ void KevaGridModeData::getSnapshotStates (juce::XmlElement& mainTreeXml) const
         if (trackXml == nullptr)
             continue;
 
+        const auto& keys = snapshotKeys (t);
+
         for (int s = 1; s <= numSnapshots; ++s)
             if (auto* snapXml = trackXml->getChildByName (tk::snapshotNode (s)))
-                writeSnapshot (trk[t - 1].snap[s - 1], t, XmlWriter { *snapXml });
+                for (int code = 0; code < keys.size(); ++code)
+                {
+                    const auto value = snapshotValue (t - 1, s - 1, code);
+
+                    if (value.isDecimal)
+                        snapXml->setAttribute (keys[code], value.decimal);
+                    else
+                        snapXml->setAttribute (keys[code], value.integer);
+                }
     }
 }
 
@@ -218,13 +293,27 @@ void KevaGridModeData::getSnapshotStates (juce::ValueTree mainTree) const
     for (int t = 1; t <= numTracks; ++t)
     {
         auto trackNode = mainTree.getChildWithName (tk::gridTrackNode (t));
+        const auto& keys = snapshotKeys (t);
 
         for (int s = 1; s <= numSnapshots; ++s)
         {
             auto snapNode = trackNode.getChildWithName (tk::snapshotNode (s));
 
-            if (snapNode.isValid())
-                writeSnapshot (trk[t - 1].snap[s - 1], t, TreeWriter { snapNode });
+            if (! snapNode.isValid())
+                continue;
+
+            for (int code = 0; code < keys.size(); ++code)
+            {
+                const auto value = snapshotValue (t - 1, s - 1, code);
+                const auto place = placeOf (code);
+
+                if (value.isDecimal)
+                    snapNode.setProperty (keys[code], value.decimal, nullptr);
+                else if (place.step >= 0 && (StepValue) place.part == StepValue::onOff)
+                    snapNode.setProperty (keys[code], value.integer != 0, nullptr);
+                else
+                    snapNode.setProperty (keys[code], value.integer, nullptr);
+            }
         }
     }
 }
@@ -239,33 +328,65 @@ void KevaGridModeData::setSnapshotStatesFromValueTree (juce::ValueTree mainTree)
             continue;
 
         for (int s = 1; s <= numSnapshots; ++s)
+            if (const auto node = trackNode.getChildWithName (tk::snapshotNode (s)); node.isValid())
+                setSnapshotStateFromNode (t - 1, s - 1, node);
+    }
+}
+
+void KevaGridModeData::setSnapshotStateFromNode (int t0, int s0, const juce::ValueTree& node)
+{
+    const auto& keys = snapshotKeys (t0 + 1);
+    loadSnapshot (t0, s0, [&] (int code) { return node.getPropertyPointer (keys[code]); });
+}
+
+void KevaGridModeData::setSnapshotStateFromValues (int t0, int s0, const juce::var* values)
+{
+    loadSnapshot (t0, s0, [values] (int code) { return values + code; });
+}
+
+template <typename ValueOf>
+void KevaGridModeData::loadSnapshot (int t0, int s0, ValueOf&& valueOf)
+{
+    if (! (juce::isPositiveAndBelow (t0, numTracks) && juce::isPositiveAndBelow (s0, numSnapshots)))
+        return;
+
+    auto& snap = trk[t0].snap[s0];
+
+    for (int code = 0; code < numSnapshotKeys; ++code)
+    {
+        const auto place = placeOf (code);
+        const auto* value = valueOf (code);
+        const float fallback = defaultOf (place, t0);
+
+        if (place.block < 0)
         {
-            const auto node = trackNode.getChildWithName (tk::snapshotNode (s));
+            snap.masterChainer = clampIndex (mv::readInt (value, (int) fallback), maxIndex);
+            continue;
+        }
 
-            if (! node.isValid())
-                continue;
+        auto& blk = snap.blk[place.block];
 
-            auto& snap = trk[t - 1].snap[s - 1];
-            snap.masterChainer = clampIndex (mv::readInt (node, tk::masterChainerKey (t), t - 1), maxIndex);
+        if (place.step < 0)
+        {
+            if (place.part == 0)
+                blk.dir = clampIndex (mv::readInt (value, (int) fallback), maxDir);
+            else
+                blk.size = clampIndex (mv::readInt (value, (int) fallback), maxSize);
 
-            for (int b = 1; b <= numBlocks; ++b)
-            {
-                auto& blk = snap.blk[b - 1];
-                blk.dir = clampIndex (mv::readInt (node, tk::blockDirKey (t, b), 0), maxDir);
-                blk.size = clampIndex (mv::readInt (node, tk::blockSizeKey (t, b), 3), maxSize);
+            continue;
+        }
 
-                for (int k = 1; k <= numSteps; ++k)
-                {
-                    const int i = k - 1;
-                    blk.stepOnOff[i] = mv::readInt (node, tk::stepKey (t, b, StepValue::onOff, k), 0) > 0;
-                    blk.velo[i]  = mv::readFloat (node, tk::stepKey (t, b, StepValue::velocity, k), 100.0f);
-                    blk.gate[i]  = mv::readFloat (node, tk::stepKey (t, b, StepValue::gate, k), 50.0f);
-                    blk.pitch[i] = mv::readFloat (node, tk::stepKey (t, b, StepValue::pitch, k), 0.0f);
-                    blk.prob[i]  = mv::readFloat (node, tk::stepKey (t, b, StepValue::probability, k), 100.0f);
-                    blk.shift[i] = mv::readFloat (node, tk::stepKey (t, b, StepValue::shift, k), 0.0f);
-                    blk.roll[i]  = clampIndex (mv::readInt (node, tk::stepKey (t, b, StepValue::roll, k), 0), maxRoll);
-                }
-            }
+        const int k = place.step;
+
+        switch ((StepValue) place.part)
+        {
+            case StepValue::onOff:       blk.stepOnOff[k] = mv::readInt (value, 0) > 0; break;
+            case StepValue::velocity:    blk.velo[k]  = mv::readFloat (value, fallback); break;
+            case StepValue::gate:        blk.gate[k]  = mv::readFloat (value, fallback); break;
+            case StepValue::pitch:       blk.pitch[k] = mv::readFloat (value, fallback); break;
+            case StepValue::probability: blk.prob[k]  = mv::readFloat (value, fallback); break;
+            case StepValue::shift:       blk.shift[k] = mv::readFloat (value, fallback); break;
+            case StepValue::roll:        blk.roll[k]  = clampIndex (mv::readInt (value, 0), maxRoll); break;
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/OvDataModelBase.h"
+#include "model/OvKeyTable.h"
 
 // The grid-mode pattern: eight tracks, each with eight snapshots (A to H) of
 // eight blocks of eight steps. Block and step IDs write the track's current
@@ -17,6 +18,9 @@ public:
     static constexpr int trackHeaderIds = 10;
     static constexpr int idsPerTrack = trackHeaderIds + numBlocks * idsPerBlock; // 474
     static constexpr int numIds = numTracks * idsPerTrack;                       // 3792
+    static constexpr int numStepValues = 7;
+    static constexpr int snapshotKeysPerBlock = 2 + numSteps * numStepValues;
+    static constexpr int numSnapshotKeys = 1 + numBlocks * snapshotKeysPerBlock;  // 465
 
     // Ranges every stored index is kept within (saved states are outside input).
     static constexpr int maxDir = 3;
@@ -75,10 +79,30 @@ public:
     // its default.
     void setSnapshotStatesFromValueTree (juce::ValueTree mainTree);
 
+    // One snapshot record (track and snapshot 0..7) from its node, as above;
+    // or from the node's values in key order (every key present, as a node
+    // read in the order the tree is built holds them).
+    void setSnapshotStateFromNode (int track, int snapshot, const juce::ValueTree& node);
+    void setSnapshotStateFromValues (int track, int snapshot, const juce::var* valuesInKeyOrder);
+
+    // The keys of a snapshot node of track t (1..8), in the order the node
+    // holds them: the master chainer, then per block its direction and size
+    // and per step the seven step values. A key's place is its code.
+    static const OvKeyTable& snapshotKeys (int track);
+
+    // The value of key `code` of a snapshot record (track and snapshot 0..7):
+    // the master chainer, direction, size and roll as integers, on/off as 0
+    // or 1, the other step values as decimals.
+    struct SnapshotValue { bool isDecimal; int integer; double decimal; };
+    SnapshotValue snapshotValue (int track, int snapshot, int code) const;
+
     GridTrkData trk[numTracks];
 
 private:
     void store (int position, int snapshot, float value);
+
+    template <typename ValueOf>
+    void loadSnapshot (int track, int snapshot, ValueOf&& valueOf);
     void storeTrackValue (GridTrkData& track, int q, int snapshot, float value);
     void storeBlockValue (GridBlkData& block, int m, float value);
 

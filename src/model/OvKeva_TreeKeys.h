@@ -52,6 +52,17 @@ namespace ovkeva::treekeys
     inline juce::String stepModeChordNode (int t, int i) { return "tk" + num (t) + "_scn" + num (i); }
     inline juce::String stepModeChordNoteKey (int t, int i, int n) { return "tk" + num (t) + "_s" + num (i) + "_cn" + num (n); }
 
+    inline juce::String stepModeBaseValueKey (int t, int row) { return "tk" + num (t) + "_" + stepModeRowPrefix (row) + "bv"; }
+
+    // The number n (1-based) of a node named "sp<n>te" (a snapshot),
+    // "tk<n>te" (a grid track, or a chainer below "cte"), "tk<n>st" (a
+    // step-mode track) or "tk<t>_scn<n>" (a step's chord notes of step-mode
+    // track t); 0 for any other name.
+    int snapshotNumberOf (const juce::Identifier& type);
+    int trackNumberOf (const juce::Identifier& type);
+    int stepModeTrackNumberOf (const juce::Identifier& type);
+    int stepModeChordNumberOf (int t, const juce::Identifier& type);
+
     inline const char* mainTreeType() { return "maintree"; }
     inline const char* scaleTreeType() { return "scale"; }
 }

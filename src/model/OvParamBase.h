@@ -64,6 +64,7 @@ public:
     static juce::ValueTree createDefaultMainTree();
     static juce::ValueTree createDefaultScaleTree();
     static void addMacroModeProperties (juce::ValueTree& mainTree);
+    static juce::ValueTree createDefaultChainerSnapshot (int chainer, int snapshot);
 
     const OvKeva_ParamProfile& getProfile() const noexcept { return profile; }
     juce::AudioProcessorValueTreeState& getParamState() noexcept { return paramState; }

@@ -76,7 +76,7 @@ namespace
     void writeStepModeRowDefaults (juce::ValueTree& rowNode, int t, int row, bool createChildren)
     {
         const double base = tk::stepModeRowBaseValue (row);
-        rowNode.setProperty ("bv", base, nullptr);
+        rowNode.setProperty (tk::stepModeBaseValueKey (t, row), base, nullptr);
         rowNode.setProperty ("sr", 8.0, nullptr);
         rowNode.setProperty ("rr", 1.0, nullptr);
 
@@ -135,11 +135,7 @@ juce::ValueTree OvParamBase::createDefaultMainTree()
         juce::ValueTree chainer (tk::chainerNode (c));
 
         for (int s = 1; s <= numSnapshots; ++s)
-        {
-            juce::ValueTree snap (tk::snapshotNode (s));
-            writeChainerSnapshotDefaults (snap, c, nullptr);
-            chainer.addChild (snap, s - 1, nullptr);
-        }
+            chainer.addChild (createDefaultChainerSnapshot (c, s), s - 1, nullptr);
 
         chainers.addChild (chainer, c - 1, nullptr);
     }
@@ -164,6 +160,13 @@ juce::ValueTree OvParamBase::createDefaultMainTree()
 
     root.appendChild (stepMode, nullptr);
     return root;
+}
+
+juce::ValueTree OvParamBase::createDefaultChainerSnapshot (int c, int s)
+{
+    juce::ValueTree snap (tk::snapshotNode (s));
+    writeChainerSnapshotDefaults (snap, c, nullptr);
+    return snap;
 }
 
 juce::ValueTree OvParamBase::createDefaultScaleTree()

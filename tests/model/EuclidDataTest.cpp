@@ -226,7 +226,7 @@ TEST (EuclidStepMode, SaveThenLoadOfTheBuiltTree)
     {
         SCOPED_TRACE (t);
         const auto& trk = loaded.trk[t];
-        // Base values come from the rows' "bv" the tree is built with.
+        // Base values come from the rows' base values the tree is built with.
         EXPECT_EQ (trk.pcbv, 60);
         EXPECT_FLOAT_EQ (trk.vbv, 100.0f);
         EXPECT_FLOAT_EQ (trk.gbv, 50.0f);
@@ -251,17 +251,17 @@ TEST (EuclidStepMode, LoadsWhatTheTreeHolds)
     auto smt = tree.getChildWithName ("smt");
 
     auto track1 = smt.getChildWithName ("tk1st");
-    track1.getChildWithName ("pcte").removeProperty ("bv", nullptr);
-    track1.getChildWithName ("vte").removeProperty ("bv", nullptr);
+    track1.getChildWithName ("pcte").removeProperty ("tk1_pcbv", nullptr);
+    track1.getChildWithName ("vte").removeProperty ("tk1_vbv", nullptr);
     track1.getChildWithName ("vte").removeProperty ("tk1_vsv3", nullptr);
     track1.getChildWithName ("pcte").removeProperty ("tk1_pcsv2", nullptr);
     track1.getChildWithName ("pcte").getChildWithName ("tk1_scn4").removeProperty ("tk1_s4_cn2", nullptr);
-    track1.getChildWithName ("gte").setProperty ("bv", 33.5, nullptr);
+    track1.getChildWithName ("gte").setProperty ("tk1_gbv", 33.5, nullptr);
 
     auto track2 = smt.getChildWithName ("tk2st");
     track2.getChildWithName ("pcte").setProperty ("tk2_pcsv5", 61.0, nullptr);
     track2.getChildWithName ("pcte").setProperty ("tk2_scm5", "abc", nullptr);
-    track2.getChildWithName ("pcte").setProperty ("bv", 48.0, nullptr);
+    track2.getChildWithName ("pcte").setProperty ("tk2_pcbv", 48.0, nullptr);
 
     // Track 3 without its pitch row, and without one chord child in track 4.
     auto track3 = smt.getChildWithName ("tk3st");

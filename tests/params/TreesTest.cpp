@@ -133,7 +133,7 @@ TEST_F (TreesTest, StepModeNodes)
     const auto v = track1.getChildWithName ("vte");
     const auto names = propertyNames (v);
     ASSERT_EQ (names.size(), 99);
-    EXPECT_EQ (names[0], "bv");
+    EXPECT_EQ (names[0], "tk1_vbv");
     EXPECT_EQ (names[1], "sr");
     EXPECT_EQ (names[2], "rr");
     EXPECT_EQ (names[3], "tk1_scm1");
@@ -142,7 +142,7 @@ TEST_F (TreesTest, StepModeNodes)
     EXPECT_EQ (names[67], "tk1_vsv1");
     EXPECT_EQ (names[98], "tk1_vsv32");
 
-    expectValue (v, "bv", Type::Double, 100.0);
+    expectValue (v, "tk1_vbv", Type::Double, 100.0);
     expectValue (v, "sr", Type::Double, 8.0);
     expectValue (v, "rr", Type::Double, 1.0);
     expectValue (v, "tk1_scm5", Type::Int, 0);
@@ -158,7 +158,7 @@ TEST_F (TreesTest, StepModeNodes)
 
     const auto track3 = smt.getChildWithName ("tk3st");
     expectValue (track3.getChildWithName ("pcte"), "tk3_pcsv7", Type::Double, 60.0);
-    expectValue (track3.getChildWithName ("pcte"), "bv", Type::Double, 60.0);
+    expectValue (track3.getChildWithName ("pcte"), "tk3_pcbv", Type::Double, 60.0);
     expectValue (track3.getChildWithName ("vte"), "tk3_vsv7", Type::Double, 100.0);
     expectValue (track3.getChildWithName ("gte"), "tk3_gsv7", Type::Double, 50.0);
     expectValue (track3.getChildWithName ("pte"), "tk3_psv7", Type::Double, 100.0);
