@@ -11,7 +11,7 @@ namespace
     constexpr juce::uint32 binaryXmlMagic = 0x21324356;
 }
 
-std::unique_ptr<juce::XmlElement> parseBinary (const void* data, int sizeInBytes)
+std::string_view unwrapBinary (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= 8)
         return {};
@@ -35,7 +35,7 @@ std::unique_ptr<juce::XmlElement> parseBinary (const void* data, int sizeInBytes
     if (length == 0 || ! xmlguard::isAcceptableText (text, length))
         return {};
 
-    return juce::parseXML (juce::String::fromUTF8 (text, (int) length));
+    return { text, length };
 }
 
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)

@@ -17,6 +17,8 @@
 #include "model/PluginSettingState.h"
 #include "plugin/OvControllerMap.h"
 
+namespace ovkeva::statetext { struct ParsedState; }
+
 // The plug-in object the host loads: answers the host, owns the parameter
 // state (through OvParamBase), the per-user settings (PluginSettingState) and
 // everything that runs per block.
@@ -220,9 +222,15 @@ private:
     void activateControllerMap (const juce::StringArray& storedMap);
     void requestControllerMapSwitch (bool euclidMode) noexcept;
 
-    // Main tree handling of the state load and the copies.
-    void takeOverMainTree (const juce::XmlElement& mainTreeXml);
-    void takeOverScaleTree (const juce::XmlElement& scaleXml);
+    // The state: written as text from the trees and models; loaded from a
+    // root element's attributes and the loaded main and scale trees (either
+    // may be invalid; nullptr root: nothing to load, only the end of a load).
+    void writeState (juce::OutputStream& out);
+    void loadState (const juce::XmlElement* root, juce::ValueTree loadedMain, juce::ValueTree loadedScale,
+                    const ovkeva::statetext::ParsedState* parsed = nullptr);
+    void takeOverMainTree (juce::ValueTree loaded, const ovkeva::statetext::ParsedState* parsed);
+    void loadSnapshotModels (const ovkeva::statetext::ParsedState* parsed);
+    static void completeChainers (juce::ValueTree& loaded);
     static void copyBlockKeys (const juce::ValueTree& source, juce::ValueTree& dest,
                                int sourceTrack, int sourceBlock, int destTrack, int destBlock);
 

@@ -1,7 +1,6 @@
 #include "plugin/PluginProcessor.h"
 #include "model/OvKeva_TreeKeys.h"
 
-#include <array>
 
 // Parameter and tree changes reach the data models by ID: each ID goes to the
 // first model whose list holds it, in the routing order. The maps are built
@@ -11,60 +10,35 @@
 namespace
 {
     namespace tk = ovkeva::treekeys;
-    using NumberedTypes = std::array<juce::Identifier, 8>;
-
-    template <typename NameOf>
-    NumberedTypes numberedTypes (NameOf nameOf)
-    {
-        NumberedTypes types;
-
-        for (int n = 1; n <= (int) types.size(); ++n)
-            types[(size_t) n - 1] = nameOf (n);
-
-        return types;
-    }
-
-    // 0-based number of a node named "sp<s>te" (or "tk<t>te"), or -1.
-    int numberOf (const juce::Identifier& type, const NumberedTypes& types)
-    {
-        for (size_t i = 0; i < types.size(); ++i)
-            if (types[i] == type)
-                return (int) i;
-
-        return -1;
-    }
-
-    const NumberedTypes& snapshotTypes()  { static const auto t = numberedTypes (tk::snapshotNode); return t; }
-    const NumberedTypes& trackTypes()     { static const auto t = numberedTypes (tk::gridTrackNode); return t; }
 
     // The snapshot (0..7) that `node` holds when it is a snapshot node of grid
     // track `track` (0..7) of the main tree; -1 for any other node.
     int gridSnapshotOf (const juce::ValueTree& node, int track, const juce::ValueTree& mainTree)
     {
-        const int snapshot = numberOf (node.getType(), snapshotTypes());
+        const int snapshot = tk::snapshotNumberOf (node.getType());
 
-        if (snapshot < 0)
+        if (snapshot == 0)
             return -1;
 
         const auto trackNode = node.getParent();
-        return numberOf (trackNode.getType(), trackTypes()) == track && trackNode.getParent() == mainTree ? snapshot : -1;
+        return tk::trackNumberOf (trackNode.getType()) == track + 1 && trackNode.getParent() == mainTree ? snapshot - 1 : -1;
     }
 
     // The same for a snapshot node of chainer `chainer` below "cte".
     int chainerSnapshotOf (const juce::ValueTree& node, int chainer, const juce::ValueTree& mainTree)
     {
         static const juce::Identifier chainerRootType (tk::chainerRoot());
-        const int snapshot = numberOf (node.getType(), snapshotTypes());
+        const int snapshot = tk::snapshotNumberOf (node.getType());
 
-        if (snapshot < 0)
+        if (snapshot == 0)
             return -1;
 
         const auto chainerNode = node.getParent();
         const auto chainers = chainerNode.getParent();
 
-        return numberOf (chainerNode.getType(), trackTypes()) == chainer
+        return tk::trackNumberOf (chainerNode.getType()) == chainer + 1
                     && chainers.getType() == chainerRootType && chainers.getParent() == mainTree
-                 ? snapshot : -1;
+                 ? snapshot - 1 : -1;
     }
 }
 

@@ -1,20 +1,29 @@
 #include "plugin/PluginProcessor.h"
+#include "plugin/OvStateText.h"
 #include "plugin/OvStateXml.h"
+#include "model/OvKeva_TreeKeys.h"
 #include "model/OvScopedTreeAccess.h"
 
 // The host state: one XML element with root "OVKEVAFREE" holding the preset
 // name and information, the 107 parameter values and, as children, the main
 // tree and the scale tree. Hosts get it inside JUCE's binary XML wrapper; the
 // editor's preset files hold the same element.
+//
+// Saves and loads run with exclusive access to the trees (no tree writer runs
+// meanwhile, whatever thread the host calls from). A save writes the text
+// straight from the trees and the models, and writes nothing into the trees.
 
 namespace
 {
+    namespace tk = ovkeva::treekeys;
+
     constexpr const char* versionText = "1.2.1";
     constexpr const char* noPresetName = "--------";
     constexpr int defaultPresetCategory = 100000;
     constexpr int defaultPresetRating = 400003;
     constexpr int trackSnapParamIndex = 5;
     constexpr int maxSelectableTrack = 2;
+    constexpr juce::uint32 binaryXmlMagic = 0x21324356;   // JUCE's binary XML wrapper
 
     // Names and authors longer than this are cut (a name is shown on one line).
     constexpr int maxPresetTextLength = 1024;
@@ -24,40 +33,112 @@ namespace
         return xml.getStringAttribute (attribute, fallback).substring (0, maxPresetTextLength);
     }
 
-    // Adds to `node` every property and child of `defaults` that it lacks, so
-    // a loaded tree always has the layout that its readers expect.
-    void fillMissingFrom (juce::ValueTree node, const juce::ValueTree& defaults)
+    // Moves `node` from its parent into `newParent` at `index` (or at the end).
+    void moveNode (juce::ValueTree node, juce::ValueTree& newParent, int index)
     {
-        for (int i = 0; i < defaults.getNumProperties(); ++i)
+        node.getParent().removeChild (node, nullptr);
+        newParent.addChild (node, juce::jlimit (-1, newParent.getNumChildren(), index), nullptr);
+    }
+
+    // Gives `loaded` every numbered child of `live` that it lacks, at the
+    // child's place where there is room.
+    template <typename NameOf, typename Complete>
+    void keepMissingChildren (juce::ValueTree& loaded, const juce::ValueTree& live, int count, NameOf nameOf, Complete&& complete)
+    {
+        for (int n = 1; n <= count; ++n)
         {
-            const auto name = defaults.getPropertyName (i);
+            const juce::Identifier type (nameOf (n));
+            auto loadedChild = loaded.getChildWithName (type);
+            const auto liveChild = live.getChildWithName (type);
 
-            if (! node.hasProperty (name))
-                node.setProperty (name, defaults.getProperty (name), nullptr);
-        }
-
-        for (const auto& child : defaults)
-        {
-            auto existing = node.getChildWithName (child.getType());
-
-            if (existing.isValid())
-                fillMissingFrom (existing, child);
+            if (! loadedChild.isValid())
+            {
+                if (liveChild.isValid())
+                    moveNode (liveChild, loaded, n - 1);
+            }
             else
-                node.appendChild (child.createCopy(), nullptr);
+            {
+                complete (loadedChild, liveChild);
+            }
         }
     }
+
+    void keepAsItIs (juce::ValueTree&, const juce::ValueTree&) {}
+}
+
+//==============================================================================
+void OvkevaAudioProcessor::writeState (juce::OutputStream& out)
+{
+    const OvScopedTreeAccess access (stateLock);
+    isLoadingOrSaving = true;
+
+    ovkeva::statetext::Writer writer (out);
+    writer.header();
+    writer.openTag (stateTag);
+    writer.attribute ("pluginVersion", juce::String (versionText).getDoubleValue());
+    writer.attribute ("presetName", presetName.toString());
+    writer.attribute ("preset_author", presetInfo.getProperty ("preset_author", juce::String()).toString());
+    writer.attribute ("preset_cate", (int) presetInfo.getProperty ("preset_cate", defaultPresetCategory));
+    writer.attribute ("preset_rating", (int) presetInfo.getProperty ("preset_rating", defaultPresetRating));
+
+    for (int i = 0; i < OvKeva_ParamProfile::numParams; ++i)
+    {
+        float value = profile.getDefVal (i);
+        getValueFromValueTree (value, i);
+        writer.attribute (profile.getParamID (i), (double) value);
+    }
+
+    writer.endOpenTag (mainTree.isValid() || scaleTree.isValid());
+
+    if (mainTree.isValid())
+        ovkeva::statetext::writeMainTree (writer, mainTree, gridData, chainerData, euclidData);
+
+    if (scaleTree.isValid())
+        writer.tree (scaleTree);
+
+    if (mainTree.isValid() || scaleTree.isValid())
+        writer.closeTag (stateTag);
+
+    isLoadingOrSaving = false;
 }
 
 void OvkevaAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    juce::XmlElement xml (stateTag);
-    saveStateToXML (xml);
-    copyXmlToBinary (xml, destData);
+    // As AudioProcessor::copyXmlToBinary writes it: a magic number, the
+    // length, the text on one line and a terminating zero.
+    {
+        juce::MemoryOutputStream out (destData, false);
+        out.writeInt ((int) binaryXmlMagic);
+        out.writeInt (0);
+        writeState (out);
+        out.writeByte (0);
+    }
+
+    static_cast<juce::uint32*> (destData.getData())[1] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) destData.getSize() - 9);
 }
 
 void OvkevaAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (auto xml = ovkeva::statexml::parseBinary (data, sizeInBytes))
+    const auto text = ovkeva::statexml::unwrapBinary (data, sizeInBytes);
+
+    if (text.empty())
+        return;
+
+    // The form the plug-in writes is read directly; anything else goes
+    // through JUCE's reader.
+    ovkeva::statetext::ParsedState parsed;
+
+    if (ovkeva::statetext::readCommonForm (text.data(), text.size(), mainTree.getType(), scaleTree.getType(), parsed))
+    {
+        if (parsed.root->getTagName().equalsIgnoreCase (stateTag))
+            loadState (parsed.root.get(), parsed.mainTree, parsed.scaleTree, &parsed);
+        else
+            loadState (nullptr, {}, {});
+
+        return;
+    }
+
+    if (auto xml = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())))
         loadStateFromXML (xml.get(), false);
 }
 
@@ -81,44 +162,43 @@ std::unique_ptr<juce::XmlElement> OvkevaAudioProcessor::getXmlStateForSaveingPre
     return xml;
 }
 
-// Saves and loads run with exclusive access to the trees (no tree writer runs
-// meanwhile, whatever thread the host calls from). The save writes nothing
-// into the live trees: the Euclid chord notes and the snapshot records go into
-// a copy of the main tree.
+// The element holds what the host state holds: it is read back from the same text.
 void OvkevaAudioProcessor::saveStateToXML (juce::XmlElement& xml)
 {
-    const OvScopedTreeAccess access (stateLock);
+    juce::MemoryOutputStream text;
+    writeState (text);
 
-    xml.setAttribute ("pluginVersion", juce::String (versionText).getDoubleValue());
-    xml.setAttribute ("presetName", presetName.toString());
-    xml.setAttribute ("preset_author", presetInfo.getProperty ("preset_author", juce::String()).toString());
-    xml.setAttribute ("preset_cate", (int) presetInfo.getProperty ("preset_cate", defaultPresetCategory));
-    xml.setAttribute ("preset_rating", (int) presetInfo.getProperty ("preset_rating", defaultPresetRating));
-
-    for (int i = 0; i < OvKeva_ParamProfile::numParams; ++i)
+    if (auto written = juce::parseXML (text.toUTF8()))
     {
-        float value = profile.getDefVal (i);
-        getValueFromValueTree (value, i);
-        xml.setAttribute (profile.getParamID (i), (double) value);
+        const auto tag = xml.getTagName();
+        xml = std::move (*written);
+        xml.setTagName (tag);
     }
-
-    auto mainCopy = mainTree.createCopy();
-    auto scaleCopy = scaleTree.createCopy();
-
-    euclidData.updateStepChordNote (mainCopy);
-
-    if (auto mainXml = mainCopy.createXml())
-    {
-        gridData.getSnapshotStates (*mainXml);
-        chainerData.getSnapshotStates (*mainXml);
-        xml.addChildElement (mainXml.release());
-    }
-
-    if (auto scaleXml = scaleCopy.createXml())
-        xml.addChildElement (scaleXml.release());
 }
 
 void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
+{
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateTag))
+    {
+        loadState (nullptr, {}, {});
+        return;
+    }
+
+    juce::ValueTree loadedMain, loadedScale;
+
+    if (const auto* mainXml = xml->getChildByName (mainTree.getType()))
+    {
+        loadedMain = ovkeva::statetext::treeFromXml (*mainXml);
+
+        if (const auto* scaleXml = xml->getChildByName (scaleTree.getType()))
+            loadedScale = ovkeva::statetext::treeFromXml (*scaleXml);
+    }
+
+    loadState (xml, loadedMain, loadedScale);
+}
+
+void OvkevaAudioProcessor::loadState (const juce::XmlElement* root, juce::ValueTree loadedMain, juce::ValueTree loadedScale,
+                                      const ovkeva::statetext::ParsedState* parsed)
 {
     const OvScopedTreeAccess access (stateLock);
 
@@ -126,7 +206,7 @@ void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
     // flag keeps the tree changes from the models all the same.
     const bool exclusive = access.isExclusive();
 
-    if (xml != nullptr && xml->getTagName().equalsIgnoreCase (stateTag))
+    if (root != nullptr)
     {
         isLoadingOrSaving = true;
 
@@ -136,23 +216,23 @@ void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
         if (exclusive)
             mainTree.removeListener (this);
 
-        presetName = presetText (*xml, "presetName", noPresetName);
+        presetName = presetText (*root, "presetName", noPresetName);
         presetInfo.setProperty ("preset_name", presetName.toString(), nullptr);
-        presetInfo.setProperty ("preset_author", presetText (*xml, "preset_author", {}), nullptr);
-        presetInfo.setProperty ("preset_cate", xml->getIntAttribute ("preset_cate", defaultPresetCategory), nullptr);
-        presetInfo.setProperty ("preset_rating", xml->getIntAttribute ("preset_rating", defaultPresetRating), nullptr);
+        presetInfo.setProperty ("preset_author", presetText (*root, "preset_author", {}), nullptr);
+        presetInfo.setProperty ("preset_cate", root->getIntAttribute ("preset_cate", defaultPresetCategory), nullptr);
+        presetInfo.setProperty ("preset_rating", root->getIntAttribute ("preset_rating", defaultPresetRating), nullptr);
 
         // Only the three tracks the editor shows can be selected.
         // Read through a double so that a huge number cannot wrap around.
-        const auto trackSelect = xml->getDoubleAttribute ("trksel", 0.0);
+        const auto trackSelect = root->getDoubleAttribute ("trksel", 0.0);
         selectedTrack = std::isnan (trackSelect) ? 0 : (int) juce::jlimit (0.0, (double) maxSelectableTrack, trackSelect);
 
         // A track's current snapshot first, so the snapshot-dependent values
         // that follow land in the right snapshot.
-        auto applyParameter = [this, xml] (int index)
+        auto applyParameter = [this, root] (int index)
         {
             const double fallback = profile.getDefVal (index);
-            auto value = xml->getDoubleAttribute (profile.getParamID (index), fallback);
+            auto value = root->getDoubleAttribute (profile.getParamID (index), fallback);
 
             if (! std::isfinite (value))
                 value = fallback;
@@ -166,12 +246,13 @@ void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
         for (int i = 0; i < OvKeva_ParamProfile::numParams; ++i)
             applyParameter (i);
 
-        if (auto* mainXml = xml->getChildByName (mainTree.getType()))
+        // Without a main tree neither tree changes.
+        if (loadedMain.isValid())
         {
-            takeOverMainTree (*mainXml);
+            takeOverMainTree (loadedMain, parsed);
 
-            if (auto* scaleXml = xml->getChildByName (scaleTree.getType()))
-                takeOverScaleTree (*scaleXml);
+            if (loadedScale.isValid())
+                scaleTree.copyPropertiesAndChildrenFrom (loadedScale, nullptr);
         }
     }
 
@@ -185,33 +266,116 @@ void OvkevaAudioProcessor::loadStateFromXML (const juce::XmlElement* xml, bool)
     requestTimer (presetLoadedTimerId);
 }
 
-void OvkevaAudioProcessor::takeOverMainTree (const juce::XmlElement& mainTreeXml)
+// The main tree takes over the properties and children of the loaded one.
+// Where the loaded tree lacks a grid track, a snapshot or a part of the step-
+// mode tree, that part stays as it was (its models load nothing from it); a
+// chainer part it lacks takes the defaults, as the chainer model reads a
+// missing node. Properties it lacks stay absent: the models read them as
+// their defaults.
+void OvkevaAudioProcessor::takeOverMainTree (juce::ValueTree loaded, const ovkeva::statetext::ParsedState* parsed)
 {
-    auto loaded = juce::ValueTree::fromXml (mainTreeXml);
+    keepMissingChildren (loaded, mainTree, KevaGridModeData::numTracks, tk::gridTrackNode,
+                         [] (juce::ValueTree& loadedTrack, const juce::ValueTree& liveTrack)
+                         {
+                             keepMissingChildren (loadedTrack, liveTrack, KevaGridModeData::numSnapshots, tk::snapshotNode, keepAsItIs);
+                         });
 
-    if (! loaded.isValid())
-        return;
+    completeChainers (loaded);
 
-    auto defaults = createDefaultMainTree();
-    addMacroModeProperties (defaults);
-    fillMissingFrom (loaded, defaults);
+    const juce::Identifier stepModeType (tk::stepModeRoot());
+    auto loadedStepMode = loaded.getChildWithName (stepModeType);
+    const auto liveStepMode = mainTree.getChildWithName (stepModeType);
 
-    mainTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
-    gridData.setSnapshotStatesFromValueTree (mainTree);
-    chainerData.setSnapshotStatesFromValueTree (mainTree);
+    if (! loadedStepMode.isValid() && liveStepMode.isValid())
+    {
+        moveNode (liveStepMode, loaded, -1);
+    }
+    else if (loadedStepMode.isValid())
+    {
+        keepMissingChildren (loadedStepMode, liveStepMode, KevaEuclidModeData::numTracks, tk::stepModeTrackNode,
+                             [] (juce::ValueTree& loadedTrack, const juce::ValueTree& liveTrack)
+                             {
+                                 const int t = tk::stepModeTrackNumberOf (loadedTrack.getType());
+                                 keepMissingChildren (loadedTrack, liveTrack, tk::numStepModeRows, [] (int row) { return tk::stepModeRowNode (row - 1); },
+                                                      [t] (juce::ValueTree& loadedRow, const juce::ValueTree& liveRow)
+                                                      {
+                                                          keepMissingChildren (loadedRow, liveRow, KevaEuclidModeData::numSteps,
+                                                                               [t] (int k) { return tk::stepModeChordNode (t, k); }, keepAsItIs);
+                                                      });
+                             });
+    }
+
+    // The loaded nodes themselves become the main tree's children.
+    mainTree.copyPropertiesFrom (loaded, nullptr);
+    mainTree.removeAllChildren (nullptr);
+
+    while (loaded.getNumChildren() > 0)
+        moveNode (loaded.getChild (0), mainTree, -1);
+
+    loadSnapshotModels (parsed);
     euclidData.setStepModeStatesFromVt (mainTree);
 
-    if (const auto stepModeTree = mainTree.getChildWithName ("smt"); stepModeTree.isValid())
+    if (const auto stepModeTree = mainTree.getChildWithName (tk::stepModeRoot()); stepModeTree.isValid())
         mainEngine.setStepModeTree (stepModeTree);
 }
 
-void OvkevaAudioProcessor::takeOverScaleTree (const juce::XmlElement& scaleXml)
+// The grid and chainer models load every snapshot from the main tree, as
+// setSnapshotStatesFromValueTree does; a node read from the state in key
+// order gives its values directly.
+void OvkevaAudioProcessor::loadSnapshotModels (const ovkeva::statetext::ParsedState* parsed)
 {
-    auto loaded = juce::ValueTree::fromXml (scaleXml);
+    const auto chainers = mainTree.getChildWithName (tk::chainerRoot());
 
-    if (! loaded.isValid())
-        return;
+    for (int t = 0; t < KevaGridModeData::numTracks; ++t)
+    {
+        const auto trackNode = mainTree.getChildWithName (tk::gridTrackNode (t + 1));
+        const auto chainerNode = chainers.getChildWithName (tk::chainerNode (t + 1));
 
-    fillMissingFrom (loaded, createDefaultScaleTree());
-    scaleTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
+        for (int s = 0; s < KevaGridModeData::numSnapshots; ++s)
+        {
+            if (const auto node = trackNode.getChildWithName (tk::snapshotNode (s + 1)); node.isValid())
+            {
+                if (const auto* values = parsed != nullptr ? parsed->gridValues (t, s, node) : nullptr)
+                    gridData.setSnapshotStateFromValues (t, s, values);
+                else
+                    gridData.setSnapshotStateFromNode (t, s, node);
+            }
+
+            const auto node = chainerNode.getChildWithName (tk::snapshotNode (s + 1));
+
+            if (const auto* values = parsed != nullptr ? parsed->chainerValues (t, s, node) : nullptr)
+                chainerData.setSnapshotStateFromValues (t, s, values);
+            else
+                chainerData.setSnapshotStateFromNode (t, s, node);
+        }
+    }
+}
+
+void OvkevaAudioProcessor::completeChainers (juce::ValueTree& loaded)
+{
+    const juce::Identifier chainersType (tk::chainerRoot());
+    auto chainers = loaded.getChildWithName (chainersType);
+
+    if (! chainers.isValid())
+    {
+        chainers = juce::ValueTree (chainersType);
+        const auto stepMode = loaded.getChildWithName (tk::stepModeRoot());
+        loaded.addChild (chainers, stepMode.isValid() ? loaded.indexOf (stepMode) : -1, nullptr);
+    }
+
+    for (int c = 1; c <= KevaGridModeChainerData::numChainers; ++c)
+    {
+        const juce::Identifier chainerType (tk::chainerNode (c));
+        auto chainer = chainers.getChildWithName (chainerType);
+
+        if (! chainer.isValid())
+        {
+            chainer = juce::ValueTree (chainerType);
+            chainers.addChild (chainer, juce::jmin (c - 1, chainers.getNumChildren()), nullptr);
+        }
+
+        for (int s = 1; s <= KevaGridModeChainerData::numSnapshots; ++s)
+            if (! chainer.getChildWithName (tk::snapshotNode (s)).isValid())
+                chainer.addChild (createDefaultChainerSnapshot (c, s), juce::jmin (s - 1, chainer.getNumChildren()), nullptr);
+    }
 }

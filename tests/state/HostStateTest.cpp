@@ -236,19 +236,50 @@ TEST (HostState, TextStateLoadsLikeTheBinaryOne)
     EXPECT_EQ (stateOf (p), stateOf (source));
 }
 
-TEST (HostState, APartialMainTreeIsCompletedWithDefaults)
+TEST (HostState, ALoadedTreeLackingPartsKeepsThemAndMissingValuesReadAsDefaults)
 {
     OvkevaAudioProcessor p;
+    gridNode (p, 1, 1).setProperty ("tk1_bk1_v1", 11.0, nullptr);
+    gridNode (p, 2, 5).setProperty ("tk2_bk1_v1", 25.0, nullptr);
+    auto chainerNode = [&p] { return p.getMainTree().getChildWithName ("cte").getChildWithName ("tk1te").getChildWithName ("sp1te"); };
+    chainerNode().setProperty ("c1_sbk1", 7, nullptr);
+
+    // Track 2 with only snapshot C and one value in it; no track 1, no
+    // chainers; a chord node lacking a note; a scale lacking its keys.
     juce::XmlElement xml ("OVKEVAFREE");
     auto* main = xml.createNewChildElement ("maintree");
-    auto* track = main->createNewChildElement ("tk2te");
-    track->createNewChildElement ("sp3te")->setAttribute ("tk2_bk1_oo1", 1);
+    main->createNewChildElement ("tk2te")->createNewChildElement ("sp3te")->setAttribute ("tk2_bk1_oo1", 1);
+    main->createNewChildElement ("smt")->createNewChildElement ("tk1st")->createNewChildElement ("pcte")
+        ->createNewChildElement ("tk1_scn1")->setAttribute ("tk1_s1_cn1", 5);
+    xml.createNewChildElement ("scale")->setAttribute ("scale_type1_presetname", "none");
     load (p, xml);
 
-    EXPECT_TRUE (p.getGridData().trk[1].snap[2].blk[0].stepOnOff[0]);
-    EXPECT_EQ ((int) gridNode (p, 2, 3).getProperty ("tk2_bk1_sz"), 3);
-    EXPECT_DOUBLE_EQ ((double) gridNode (p, 2, 3).getProperty ("tk2_bk1_v1"), 100.0);
+    const auto& grid = p.getGridData();
+    EXPECT_TRUE (grid.trk[1].snap[2].blk[0].stepOnOff[0]);
+    EXPECT_EQ (grid.trk[1].snap[2].blk[0].size, 3);
+    EXPECT_FLOAT_EQ (grid.trk[1].snap[2].blk[0].velo[0], 100.0f);
+    EXPECT_FALSE (gridNode (p, 2, 3).hasProperty ("tk2_bk1_sz"));
+
+    // What the state lacks stays as it was, in the models and in the tree.
+    EXPECT_FLOAT_EQ (grid.trk[0].snap[0].blk[0].velo[0], 11.0f);
+    EXPECT_DOUBLE_EQ ((double) gridNode (p, 1, 1).getProperty ("tk1_bk1_v1"), 11.0);
+    EXPECT_FLOAT_EQ (grid.trk[1].snap[4].blk[0].velo[0], 25.0f);
+    EXPECT_DOUBLE_EQ ((double) gridNode (p, 2, 5).getProperty ("tk2_bk1_v1"), 25.0);
+
+    // Chainers the state lacks take their defaults, as their model reads them.
+    EXPECT_EQ (p.getChainerData().chner[0].snap[0].sbk[0], 0);
+    EXPECT_EQ ((int) chainerNode().getProperty ("c1_sbk1"), 0);
+
+    EXPECT_EQ (p.getEuclidData().trk[0].cn[0][0], 5);
+    EXPECT_EQ (p.getEuclidData().trk[0].cn[0][1], -1);
+    EXPECT_FALSE (p.getScaleTree().hasProperty ("scale_type1_wkey1"));
     expectModelIndicesInRange (p);
+
+    // A save keeps what the state lacks as the models read it.
+    OvkevaAudioProcessor fresh;
+    const auto saved = stateOf (p);
+    fresh.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (stateOf (fresh), saved);
 }
 
 TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
@@ -345,4 +376,35 @@ TEST (HostState, ALoadForgetsAChangeMarkThatWasOnItsWay)
         runMessageLoop (500);
         EXPECT_EQ (p.getPresetName().toString(), "Loaded");
     }
+}
+
+TEST (HostState, StepModeBaseValuesTravelUnderTheirModelNames)
+{
+    // The rows are built with "tk<t>_pcbv", "tk<t>_vbv", ... : an edit reaches
+    // the model, and a save and a load in a new instance bring it back.
+    OvkevaAudioProcessor p;
+    auto smtTrack = [] (OvkevaAudioProcessor& proc, const char* row)
+    {
+        return proc.getMainTree().getChildWithName ("smt").getChildWithName ("tk2st").getChildWithName (row);
+    };
+
+    smtTrack (p, "vte").setProperty ("tk2_vbv", 77.0, nullptr);
+    smtTrack (p, "pcte").setProperty ("tk2_pcbv", 48.0, nullptr);
+    EXPECT_FLOAT_EQ (p.getEuclidData().trk[1].vbv, 77.0f);
+
+    const auto saved = stateOf (p);
+    OvkevaAudioProcessor fresh;
+    fresh.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_FLOAT_EQ (fresh.getEuclidData().trk[1].vbv, 77.0f);
+    EXPECT_EQ (fresh.getEuclidData().trk[1].pcbv, 48);
+    EXPECT_EQ (fresh.getEuclidData().trk[0].pcbv, 60);
+
+    // A state of the earlier layout (base values under "bv") loads the
+    // readers' defaults for them and keeps its "bv" as it is.
+    auto text = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize())->toString();
+    text = text.replace ("tk2_vbv=", "bv=").replace ("tk2_pcbv=", "bv=");
+    fresh.setStateFromText (text);
+    EXPECT_FLOAT_EQ (fresh.getEuclidData().trk[1].vbv, 100.0f);
+    EXPECT_EQ (fresh.getEuclidData().trk[1].pcbv, 63);
+    EXPECT_TRUE (smtTrack (fresh, "vte").hasProperty ("bv"));
 }

@@ -10,18 +10,6 @@ using namespace ovtest;
 
 namespace
 {
-    juce::MemoryBlock wrap (const juce::String& xmlText)
-    {
-        juce::MemoryBlock block;
-        juce::MemoryOutputStream out (block, false);
-        out.writeInt (0x21324356);
-        out.writeInt ((int) xmlText.getNumBytesAsUTF8() + 1);
-        out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
-        out.writeByte (0);
-        out.flush();
-        return block;
-    }
-
     void setState (juce::AudioProcessor& p, const juce::MemoryBlock& block)
     {
         p.setStateInformation (block.getData(), (int) block.getSize());
@@ -78,13 +66,13 @@ TEST (StateFuzz, RefusedInputsLeaveTheStateAsItWas)
         { "invalid UTF-8", juce::MemoryBlock (badUtf8, sizeof (badUtf8)) },
         { "negative length", juce::MemoryBlock (negativeLength, sizeof (negativeLength)) },
         { "truncated", juce::MemoryBlock (before.getData(), before.getSize() / 2) },
-        { "no XML", wrap ("just text") },
-        { "deep nesting", wrap (nested (200000)) },
-        { "closes hidden in a processing instruction", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (0, 100000)) },
-        { "closes hidden in a comment", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (1, 100000)) },
-        { "closes hidden in a CDATA section", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (2, 100000)) },
-        { "closes swallowed by one closing tag", wrap ("<OVKEVAFREE><maintree>" + hiddenCloses (3, 100000)) },
-        { "entity declarations", wrap ("<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]>"
+        { "no XML", wrapAsHostState ("just text") },
+        { "deep nesting", wrapAsHostState (nested (200000)) },
+        { "closes hidden in a processing instruction", wrapAsHostState ("<OVKEVAFREE><maintree>" + hiddenCloses (0, 100000)) },
+        { "closes hidden in a comment", wrapAsHostState ("<OVKEVAFREE><maintree>" + hiddenCloses (1, 100000)) },
+        { "closes hidden in a CDATA section", wrapAsHostState ("<OVKEVAFREE><maintree>" + hiddenCloses (2, 100000)) },
+        { "closes swallowed by one closing tag", wrapAsHostState ("<OVKEVAFREE><maintree>" + hiddenCloses (3, 100000)) },
+        { "entity declarations", wrapAsHostState ("<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]>"
                                        "<OVKEVAFREE presetName=\"&y;&y;\"/>") },
     };
 
@@ -185,14 +173,14 @@ TEST (StateFuzz, RandomMutationsNeverBreakTheProcessor)
             // A cut, or a stretch of the text repeated.
             const int from = random.nextInt (validText.length());
             const int to = from + random.nextInt (validText.length() - from + 1);
-            mutated = random.nextBool() ? wrap (validText.substring (0, from))
-                                        : wrap (validText.substring (0, to) + validText.substring (from));
+            mutated = random.nextBool() ? wrapAsHostState (validText.substring (0, from))
+                                        : wrapAsHostState (validText.substring (0, to) + validText.substring (from));
         }
         else if (kind == 4)
         {
             // Hostile markup spliced in anywhere.
             const int at = random.nextInt (validText.length());
-            mutated = wrap (validText.substring (0, at) + hiddenCloses (random.nextInt (5), 1 + random.nextInt (20000))
+            mutated = wrapAsHostState (validText.substring (0, at) + hiddenCloses (random.nextInt (5), 1 + random.nextInt (20000))
                             + validText.substring (at));
         }
         else

@@ -16,6 +16,19 @@ namespace ovtest
         return block;
     }
 
+    // XML text in JUCE's binary wrapper, as hosts store a state.
+    inline juce::MemoryBlock wrapAsHostState (const juce::String& xmlText)
+    {
+        juce::MemoryBlock block;
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt (0x21324356);
+        out.writeInt ((int) xmlText.getNumBytesAsUTF8() + 1);
+        out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+        out.writeByte (0);
+        out.flush();
+        return block;
+    }
+
     inline void expectModelIndicesInRange (OvkevaAudioProcessor& p)
     {
         auto& grid = p.getGridData();
