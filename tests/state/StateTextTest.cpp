@@ -132,7 +132,8 @@ TEST (StateText, ReadingGivesWhatJucesReaderGives)
     makeBusy (busy, 3);
     makeBusy (odd, 4);
     makeOdd (odd);
-    const auto busyText = textOf (stateOf (busy));
+    const auto busyState = stateOf (busy);
+    const auto busyText = textOf (busyState);
     const auto oddText = textOf (stateOf (odd));
 
     const juce::String small = "<OVKEVAFREE swing=\"0.5\" presetName=\"S\"><maintree ssrndrng=\"0.5\">"
@@ -162,6 +163,9 @@ TEST (StateText, ReadingGivesWhatJucesReaderGives)
         { "unfinished", small.dropLastCharacters (20), false },
     };
 
+    // Both start from the same busy state for each case.
+    OvkevaAudioProcessor read, readByJuce;
+
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -170,9 +174,8 @@ TEST (StateText, ReadingGivesWhatJucesReaderGives)
                                                       juce::Identifier ("maintree"), juce::Identifier ("scale"), parsed),
                    c.direct);
 
-        OvkevaAudioProcessor read, readByJuce;
-        makeBusy (read, 5);
-        makeBusy (readByJuce, 5);
+        read.setStateInformation (busyState.getData(), (int) busyState.getSize());
+        readByJuce.setStateInformation (busyState.getData(), (int) busyState.getSize());
         const auto state = wrapAsHostState (c.text);
         read.setStateInformation (state.getData(), (int) state.getSize());
         readByJuce.loadStateFromXML (juce::parseXML (c.text).get());
