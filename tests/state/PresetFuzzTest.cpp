@@ -41,7 +41,13 @@ namespace
                 case 0:  bytes[at] ^= (juce::uint8) (1 << random.nextInt (8)); break;
                 case 1:  bytes[at] = (juce::uint8) random.nextInt (256); break;
                 case 2:  data.setSize ((size_t) at); break;
-                case 3:  data.insert (bytes + at, (size_t) juce::jmin (size - at, 64), (size_t) random.nextInt (size)); break;
+                case 3:
+                {
+                    // Copied first: inserting reallocates the block the bytes come from.
+                    const juce::MemoryBlock chunk (bytes + at, (size_t) juce::jmin (size - at, 64));
+                    data.insert (chunk.getData(), chunk.getSize(), (size_t) random.nextInt (size));
+                    break;
+                }
                 default: data.removeSection ((size_t) at, (size_t) juce::jmin (size - at, 1 + random.nextInt (32))); break;
             }
 
