@@ -74,6 +74,20 @@ public:
         ++numTableBuilds;
     }
 
+    /** The position 0..1 that the exact warp at a swing point takes to w. */
+    FloatType calcSwingPosInverse (FloatType w, FloatType point) const noexcept
+    {
+        const auto half = FloatType (stepsPerCycle / 2);
+        const auto y = half * w;
+        const auto r = y - std::floor (y);
+        const auto f = FloatType (2) * r;
+        const auto base = FloatType (2) * (y - r);
+        const auto unwarped = f < pairMid ? pairStart + (f - pairStart) * (point - pairStart) / (pairMid - pairStart)
+                                          : point + (f - pairMid) * (pairEnd - point) / (pairEnd - pairMid);
+
+        return (base + unwarped) / FloatType (stepsPerCycle);
+    }
+
     /** The exact warp of one position 0..1. */
     FloatType calcSwingPosSample (FloatType x) const noexcept
     {
@@ -96,6 +110,36 @@ public:
     FloatType processSample (FloatType x) const noexcept
     {
         return swingTable.get (x);
+    }
+
+    /** The smallest position 0..1 that processSample() warps to at least w
+        (0 when w lies below the table, 1 when above it), read from the table
+        as it was last built. The exact warp's inverse finds the table's
+        segment, so this costs a few reads.
+    */
+    FloatType inverse (FloatType w) const noexcept
+    {
+        const auto* p = swingTable.getRawPoints();
+        const auto last = swingTable.getNumPoints() - 1;
+
+        if (last < 1 || w <= p[0])
+            return FloatType (0);
+
+        if (w > p[last])
+            return FloatType (1);
+
+        const auto scale = swingTable.getScale();
+        auto j = juce::jlimit (0, last - 1, (int) (calcSwingPosInverse (w, builtSwingPoint) * scale));
+
+        while (j > 0 && p[j] >= w)
+            --j;
+
+        while (j < last - 1 && p[j + 1] < w)
+            ++j;
+
+        // p[j] < w <= p[j + 1]
+        const auto span = p[j + 1] - p[j];
+        return ((FloatType) j + (span > FloatType (0) ? (w - p[j]) / span : FloatType (1))) / scale;
     }
 
     /** Warps the first numSamples samples of channel 0 in place. */

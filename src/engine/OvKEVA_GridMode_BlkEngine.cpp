@@ -32,12 +32,14 @@ void OvKEVA_GridMode_BlkEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     clock.prepare (newSpec.sampleRate);
     orderList.clear();
+    wait.valid = false;
 }
 
 void OvKEVA_GridMode_BlkEngine::startPass (double elapsedSamples)
 {
     clock.reset();
     passElapsed = juce::jmax (0.0, elapsedSamples);
+    wait.valid = false;
     lastStep = -1;
     orderList.clear();
     lastOrderLength = -1;
@@ -53,6 +55,15 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     const auto t = juce::jlimit (0, KevaGridModeData::numTracks - 1, track);
     const auto sn = juce::jlimit (0, KevaGridModeData::numSnapshots - 1, snapshot);
     const auto& blk = gridData.trk[t].snap[sn].blk[blockIndex];
+
+    if (stillWaiting (blk, t, speed, numSamples))
+    {
+        clock.ramp = MasterClockForBlkUnit<double>::rampAfter (clock.ramp, wait.inc, numSamples);
+        wait.samplesToStep -= numSamples;
+        result.samplesPerStep = wait.samplesPerStep;
+        return;
+    }
+
     const auto z = juce::jlimit (0, maxSteps - 1, (int) blk.size);
     const auto direction = (int) blk.dir;
     const auto length = z + 1;
@@ -71,6 +82,19 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     clock.ramp = MasterClockForBlkUnit<double>::rampAfter (start, inc, numSamples);
     result.samplesPerStep = std::floor (clock.samplesPerStep);
 
+    wait.valid = true;
+    wait.record = &blk;
+    wait.bpm = globalData.bpm;
+    wait.size = blk.size;
+    wait.speed = speed;
+    wait.inc = inc;
+    wait.samplesPerStep = result.samplesPerStep;
+    wait.lastStep = lastStep;
+    wait.samplesToStep = std::numeric_limits<double>::max();
+
+    if (lastStep >= z)
+        return;
+
     // Swing warps the ramp for the step detection only; the clock runs on
     // unwarped. A sample is warped only when it is looked at.
     const double swing = globalData.swing.value;
@@ -82,9 +106,6 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
         swinger.setSwingDepth (depth, swingRange);
         swinger.updateSwingTable();
     }
-
-    if (lastStep >= z)
-        return;
 
     auto rampAt = [&] (int i)
     {
@@ -100,23 +121,32 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     const auto humanizeDepth = (double) curves->calcPow ((float) (double) globalData.humanize.value);
     auto shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
 
-    // The warped ramp only rises and the shift holds until the next step, so
-    // the first sample of a new step is found by bisection.
-    for (int from = 0; from < numSamples;)
+    // Whether the step after lastStep has begun by sample i: false, then
+    // true, as the warped ramp only rises and the shift holds until then.
+    auto begun = [&] (int i) { return stepAt (rampAt (i) + shift) > lastStep; };
+
+    for (int from = 0; from < numSamples && begun (numSamples - 1);)
     {
-        if (stepAt (rampAt (numSamples - 1) + shift) <= lastStep)
-            break;
+        // The ramp, warp and shift give the sample where the step begins; its
+        // rounding is settled by the samples either side, and bisection
+        // takes over should they disagree.
+        auto i = juce::jlimit (from, numSamples - 1, firstSampleReaching (lastStep + 1, shift, start, inc, swingOn));
 
-        int i = from, last = numSamples - 1;
-
-        while (i < last)
+        if (! begun (i) || (i > from && begun (i - 1)))
         {
-            const auto mid = (i + last) / 2;
+            auto lo = from, hi = numSamples - 1;
 
-            if (stepAt (rampAt (mid) + shift) > lastStep)
-                last = mid;
-            else
-                i = mid + 1;
+            while (lo < hi)
+            {
+                const auto mid = (lo + hi) / 2;
+
+                if (begun (mid))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+
+            i = lo;
         }
 
         lastStep = stepAt (rampAt (i) + shift);
@@ -129,6 +159,54 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
         shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
         from = i + 1;
     }
+
+    // Where the next step begins, counted from the next block's first sample.
+    wait.lastStep = lastStep;
+
+    if (lastStep < z)
+    {
+        wait.swing = swing;
+        wait.swingOn = globalData.trkSwgOnOff[t];
+        wait.humanize = globalData.humanize.value;
+        wait.humanizeOn = globalData.trkHumOnOff[t];
+        wait.shift = blk.shift[lastStep + 1];
+        wait.samplesToStep = firstSampleReaching (lastStep + 1, shift, clock.ramp, inc, swingOn);
+    }
+}
+
+bool OvKEVA_GridMode_BlkEngine::stillWaiting (const KevaGridModeData::GridBlkData& blk, int track, int speed,
+                                              int numSamples) const noexcept
+{
+    // Two samples to spare: the search would find nothing in this block.
+    if (! wait.valid || passElapsed >= 0.0 || clock.tempoChanged || wait.samplesToStep < numSamples + 2.0)
+        return false;
+
+    if (&blk != wait.record || speed != wait.speed || (int) blk.size != wait.size
+          || (double) globalData.bpm != wait.bpm || lastStep != wait.lastStep)
+        return false;
+
+    // A pass that has played its last step only runs its ramp on.
+    if (lastStep >= juce::jlimit (0, maxSteps - 1, wait.size))
+        return true;
+
+    return (double) globalData.swing.value == wait.swing && globalData.trkSwgOnOff[track] == wait.swingOn
+             && (double) globalData.humanize.value == wait.humanize && globalData.trkHumOnOff[track] == wait.humanizeOn
+             && blk.shift[lastStep + 1] == wait.shift;
+}
+
+int OvKEVA_GridMode_BlkEngine::firstSampleReaching (int step, double shift, double start, double inc, bool swingOn) const noexcept
+{
+    // The (warped) ramp that begins the step, then the ramp before the warp.
+    auto target = (step == 0 ? 0.0 : (step - slotTolerance) / stepSlots) - shift;
+
+    if (swingOn)
+        target = swinger.inverse (target);
+
+    if (! (inc > 0.0))
+        return 0;
+
+    const auto samples = std::ceil ((target - start) / inc - 1.0);
+    return (int) juce::jlimit (-1.0, 1.0e9, samples);
 }
 
 double OvKEVA_GridMode_BlkEngine::stepShift (const KevaGridModeData::GridBlkData& blk, int next,

@@ -79,6 +79,11 @@ private:
     double stepShift (const KevaGridModeData::GridBlkData& blk, int next, int track, double humanizeDepth) const noexcept;
     void drawHumanize() noexcept;
 
+    // Where the ramp, warped by swing when on and moved by `shift`, reaches
+    // step `step`: the sample (counted from the block's first, whose ramp is
+    // start + inc) found from the ramp's rate, to within rounding.
+    int firstSampleReaching (int step, double shift, double start, double inc, bool swingOn) const noexcept;
+
     juce::dsp::ProcessSpec spec { 44100.0, 0, 1 };
     const int blockIndex;
     KevaGlobalData& globalData;
@@ -99,6 +104,25 @@ private:
     // where a step lands does not depend on how the host cuts its blocks.
     double humanizeAmount = 0.0;
     double humanizeSign = 1.0;
+
+    // What decides where the next step begins, as the last search saw it, and
+    // how far off that step then was. While none of it changes, a block that
+    // ends well before it only moves the ramp on.
+    struct Wait
+    {
+        bool valid = false;
+        const KevaGridModeData::GridBlkData* record = nullptr;
+        double bpm = 0.0, swing = 0.0, humanize = 0.0;
+        int size = 0, speed = 0, lastStep = -1;
+        float shift = 0.0f;
+        bool swingOn = false, humanizeOn = false;
+        double inc = 0.0, samplesPerStep = 0.0;
+        double samplesToStep = 0.0;  // from the next block's first sample
+    };
+
+    bool stillWaiting (const KevaGridModeData::GridBlkData& blk, int track, int speed, int numSamples) const noexcept;
+
+    Wait wait;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvKEVA_GridMode_BlkEngine)
 };

@@ -84,7 +84,8 @@ void OvKEVA_GridMode_ChainerUnitEngine::processBlock (const OvKEVA_BlockTime& ti
 
     // A new speed alone reports no step: the position it lands on counts as
     // reached, and the chain goes on from the next one.
-    const bool speedChanged = chainer.spdChanged.exchange (false) || (lastSpeed >= 0 && speed != lastSpeed);
+    const bool speedChanged = (chainer.spdChanged && chainer.spdChanged.exchange (false))
+                                || (lastSpeed >= 0 && speed != lastSpeed);
     lastSpeed = speed;
 
     if (speedChanged && lastIndex != noPosition && ! time.startsAnew())
@@ -96,6 +97,17 @@ void OvKEVA_GridMode_ChainerUnitEngine::processBlock (const OvKEVA_BlockTime& ti
 
     if (globalData.midiTrigOnOff && globalData.midiTrigMode >= 0 && ! globalData.midiTrigGate)
         return;
+
+    // Most blocks hold no boundary: the next one lies more than a sample
+    // beyond the block's end (the search below would find none).
+    if (time.numSpans == 1 && ! time.spans[0].startsAnew && lastIndex != noPosition)
+    {
+        const auto& span = time.spans[0];
+        const auto toNext = ((double) (lastIndex + 1) * positionLength - span.position) * time.samplesPerBeat;
+
+        if (toNext > (double) (span.end - span.begin) + 1.0)
+            return;
+    }
 
     for (int s = 0; s < time.numSpans; ++s)
     {

@@ -136,9 +136,10 @@ void OvKEVA_MainEngine::processBlock (juce::MidiBuffer& noteOns, juce::MidiBuffe
     }
 
     noteHandler.finishBlock (n);
-    noteHandler.writeBlock (output, &perTrkOut);
+    const bool recording = recorders.getUnchecked (0)->isArmedInEngine();
+    noteHandler.writeBlock (output, recording || perTrackOutputKept ? &perTrkOut : nullptr);
 
-    if (recorders.getUnchecked (0)->isArmedInEngine())
+    if (recording)
     {
         for (int k = 0; k < numRecorders; ++k)
             recorders.getUnchecked (k)->processBlock (k == 0 ? output : perTrkOut, firstSample, false, -1,

@@ -89,6 +89,10 @@ public:
     OvKEVA_PlayStatePublisher& getPlayState() noexcept            { return playState; }
     OvKEVA_MidiRecEngine& getRecorder (int k) noexcept            { return *recorders.getUnchecked (juce::jlimit (0, numRecorders - 1, k)); }
     const juce::MidiBuffer& getPerTrackOutput() const noexcept    { return perTrkOut; }
+
+    // The per-track output (track t on channel t + 1) is written while a
+    // recorder records, which is what reads it, or always once asked for.
+    void keepPerTrackOutput (bool shouldKeep) noexcept            { perTrackOutputKept = shouldKeep; }
     const juce::dsp::ProcessSpec& getSpec() const noexcept        { return spec; }
     bool isLoopWrapArmed() const noexcept                         { return loopWrapArmed; }
     bool isResetPending() const noexcept                          { return resetPending; }
@@ -129,6 +133,8 @@ private:
     bool barSync = false;
     juce::int32 recOffset = 0;
     juce::int32 stopCountdown = 1000;
+
+    bool perTrackOutputKept = false;
 
     // Where the last playing block ended, to tell a jump from playing on.
     bool continuing = false;

@@ -68,6 +68,36 @@ TEST (OvSwinger, SwingPointMovesTheMiddleBoundaryOfEveryPair)
     }
 }
 
+TEST (OvSwinger, InverseGivesTheFirstPositionThatReachesAWarpedValue)
+{
+    for (auto p : { 0.01, 0.51, 0.8, 1.0, 1.2, 1.49, 1.99 })
+    {
+        SCOPED_TRACE (p);
+        Swinger swinger;
+        swinger.setSwingDepthAndUpdateTable (p == 1.0 ? 0.5 : (p - 0.3) / 1.5);
+
+        // Round trips both ways, on and between the table's points.
+        for (int i = 0; i <= 2000; ++i)
+        {
+            const auto x = i / 2000.0;
+            EXPECT_NEAR (swinger.inverse (swinger.processSample (x)), x, 1e-9) << x;
+            EXPECT_NEAR (swinger.processSample (swinger.inverse (x)), x, 1e-12) << x;
+        }
+
+        // The smallest such position: a hair before it falls short.
+        for (auto w : { 1.0 / 16.0, 0.5, 7.0 / 16.0 - 1.0e-9 / 16.0, 0.999 })
+        {
+            const auto x = swinger.inverse (w);
+            EXPECT_GE (swinger.processSample (x) + 1e-15, w);
+            EXPECT_LT (swinger.processSample (x - 1e-9), w);
+        }
+
+        EXPECT_EQ (swinger.inverse (-0.25), 0.0);
+        EXPECT_EQ (swinger.inverse (0.0), 0.0);
+        EXPECT_EQ (swinger.inverse (1.5), 1.0);
+    }
+}
+
 TEST (OvSwinger, ProcessBlockWarpsAndLimitsChannelZero)
 {
     Swinger swinger;

@@ -96,6 +96,7 @@ TEST_F (EuclidMainEngineTest, PlaysTheTracksPatternsOnTheirChannelsWithNoteOffs)
     playTrack (2, 5, 2, 31, 0.6f, 0.25f);   // 1 0 1 0 0, note 67
     rig.global.setParamVal ("trk1_ch", 2.0f);   // channel 3
     rig.global.setParamVal ("trk2_ch", 4.0f);   // channel 5
+    rig.engine.keepPerTrackOutput (true);
 
     // A grid track that would play in grid mode stays silent.
     rig.setSteps (0, 0, { 0, 1, 2, 3 });

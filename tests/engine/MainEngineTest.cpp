@@ -41,6 +41,7 @@ void setUpThreeTracks (EngineRig& rig)
 TEST (MainEngine, StopEndsEveryPendingNoteAtTheFirstSampleAndRestartResets)
 {
     EngineRig rig;
+    rig.engine.keepPerTrackOutput (true);
     setUpThreeTracks (rig);
     rig.play (64, 64);
     ASSERT_EQ (rig.engine.getNoteHandler().noteList.size(), 3u);
@@ -67,6 +68,7 @@ TEST (MainEngine, StopEndsEveryPendingNoteAtTheFirstSampleAndRestartResets)
 TEST (MainEngine, PendingNotesEndWhenTheirTimeRunsOutEvenWithoutAModeEngine)
 {
     EngineRig rig;
+    rig.engine.keepPerTrackOutput (true);
     rig.global.mainMode = 2;  // neither engine runs
     rig.setSteps (0, 0, { 0, 1, 2, 3 });
 

@@ -89,6 +89,7 @@ TEST_F (TrackEngineTest, NotesCollideOnlyOnTheSameNumberAndChannel)
     other.global.trkCh[1] = 2;
     other.setSteps (0, 0, { 0 });
     other.setSteps (1, 0, { 0 });
+    other.engine.keepPerTrackOutput (true);
     EXPECT_EQ (lines (other.play (200, 64)), (Lines { "5: on 1 60 100", "5: on 2 60 100", "67: off 1 60", "67: off 2 60" }));
     EXPECT_EQ (lines (other.perTrackScore), (Lines { "5: on 1 60 100", "5: on 2 60 100", "67: off 1 60", "67: off 2 60" }));
 }
