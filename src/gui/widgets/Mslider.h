@@ -17,7 +17,9 @@ class SliderForMslider : public juce::Slider,
                          public juce::Value::Listener
 {
 public:
-    SliderForMslider() = default;
+    // Built without a text box: a row has no use for one, and the editor
+    // holds over a thousand bars.
+    SliderForMslider() : juce::Slider (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox) {}
 
     /** Values the user draws are whole numbers, in every drag mode. */
     double snapValue (double attemptedValue, DragMode) override;
