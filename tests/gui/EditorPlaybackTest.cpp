@@ -147,8 +147,8 @@ TEST_F (EditorPlayback, StoppedNothingRepaintsAndPlayingOnlyThePlayLeds)
 
     open();
     runMessageLoop (2 * OvkevaAudioProcessor::presetChangedDelayMs);   // the preset name shows the edit
-    auto& editor = *this->editor;
-    RepaintRecorder repaints (editor);
+    auto& shown = *editor;
+    RepaintRecorder repaints (shown);
 
     // Where the page may repaint while playing: the LED strips of the blocks
     // and the step LEDs of the chainer shown.
@@ -156,13 +156,13 @@ TEST_F (EditorPlayback, StoppedNothingRepaintsAndPlayingOnlyThePlayLeds)
 
     for (int t = 0; t < 3; ++t)
         for (auto& block : page().getTrackPanel (t).gridSection.blockPanels)
-            ledAreas.push_back (editor.getLocalArea (&block.ledStrip, block.ledStrip.getLocalBounds()));
+            ledAreas.push_back (shown.getLocalArea (&block.ledStrip, block.ledStrip.getLocalBounds()));
 
     auto& chainers = page().getUpperPanel().chainerPanel;
     auto& leds = chainers.units[(size_t) chainers.getShownUnit()].gridPanel->getLedRow();
 
     for (int i = 0; i < 128; ++i)
-        ledAreas.push_back (editor.getLocalArea (&leds.getLed (i), leds.getLed (i).getLocalBounds()));
+        ledAreas.push_back (shown.getLocalArea (&leds.getLed (i), leds.getLed (i).getLocalBounds()));
 
     // The host calls with the transport stopped: nothing repaints.
     run (0, samplesPerBar / 2, false);

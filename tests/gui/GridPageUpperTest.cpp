@@ -20,16 +20,16 @@ namespace
 
         OvKEVA_GridMode_UpperPanel& upper()                                  { return page->getUpperPanel(); }
         OvKEVA_GridMode_Upper_StepSliderUnit& unit (int t, int b)            { return upper().stepSliderPanels[(size_t) t].units[(size_t) b]; }
-        SliderForMslider& bar (int t, int b, int page, int s)                { return unit (t, b).stepSliders[(size_t) page].getStepSlider (s); }
+        SliderForMslider& bar (int t, int b, int kind, int s)                { return unit (t, b).stepSliders[(size_t) kind].getStepSlider (s); }
 
         static int isActive (SliderForMslider& b)                            { return (int) b.getProperties()["isactive"]; }
 
-        std::vector<double> bars (int t, int b, int page)
+        std::vector<double> bars (int t, int b, int kind)
         {
             std::vector<double> v;
 
             for (int s = 0; s < 4; ++s)
-                v.push_back (bar (t, b, page, s).getValue());
+                v.push_back (bar (t, b, kind, s).getValue());
 
             return v;
         }
