@@ -2,7 +2,7 @@
 //
 //   ovkeva_editor_shot <out-folder>        editor-100.png and editor-50.png of a fresh instance
 //   ovkeva_editor_shot --check <in.png>    exit 0 when the file holds a drawn editor
-//   ovkeva_editor_shot --measure           open time, idle repaints and CPU, memory over 100 open/close cycles
+//   ovkeva_editor_shot --measure           open time, idle and playing repaints and CPU, memory over 100 open/close cycles
 //   ovkeva_editor_shot --cycles <n>        opens and closes the editor n times (for a leak checker)
 //
 // The plug-in keeps per-user settings below HOME; the tool points HOME at a
@@ -11,15 +11,20 @@
 
 #include "plugin/PluginEditor.h"
 #include "plugin/PluginProcessor.h"
+#include "support/ProcessorRig.h"
+#include "support/RepaintRecorder.h"
+#include "support/ScriptedPlayHead.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <thread>
 
 namespace
 {
@@ -152,6 +157,53 @@ size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
+// The host's audio thread at 48 kHz in blocks of 512, in real time, with
+// the transport playing at 120 bpm from the start.
+class PlayingTransport
+{
+public:
+    explicit PlayingTransport (OvkevaAudioProcessor& p) : processor (p)
+    {
+        processor.setPlayHead (&head);
+        processor.prepareToPlay (sampleRate, blockSize);
+        thread = std::thread ([this] { run(); });
+    }
+
+    ~PlayingTransport()
+    {
+        running = false;
+        thread.join();
+        processor.setPlayHead (nullptr);
+    }
+
+private:
+    static constexpr double sampleRate = 48000.0;
+    static constexpr int blockSize = 512;
+
+    void run()
+    {
+        auto midi = ovtest::roomyMidiBuffer();
+        juce::AudioBuffer<float> audio (2, blockSize);
+        const auto blockTime = std::chrono::duration<double> (blockSize / sampleRate);
+        auto due = std::chrono::steady_clock::now();
+
+        for (juce::int64 start = 0; running; start += blockSize)
+        {
+            head.play ((double) start / (sampleRate / 2.0), 120.0);
+            midi.clear();
+            audio.clear();
+            processor.processBlock (audio, midi);
+            due += std::chrono::duration_cast<std::chrono::steady_clock::duration> (blockTime);
+            std::this_thread::sleep_until (due);
+        }
+    }
+
+    OvkevaAudioProcessor& processor;
+    ovkeva::test::ScriptedPlayHead head;
+    std::atomic<bool> running { true };
+    std::thread thread;
+};
+
 struct OpenedEditor
 {
     explicit OpenedEditor (OvkevaAudioProcessor& p) : processor (p)
@@ -188,36 +240,50 @@ public:
             return;
         }
 
+        // A step on in every block of the three tracks shown, so that every
+        // block plays and its LEDs move.
+        for (int t = 1; t <= 3; ++t)
+            for (int b = 1; b <= 8; ++b)
+                ovtest::gridNode (processor, t, 1).setProperty ("tk" + juce::String (t) + "_bk" + juce::String (b) + "_oo1",
+                                                                1, nullptr);
+
         measureOpenTime();
         phase = Phase::baseline;
-        startPhase (5000);
+
+        // The delayed calls of the editors just closed run first.
+        juce::Timer::callAfterDelay (settleMs, [this] { startPhase (5000); });
     }
 
 private:
-    enum class Phase { baseline, idle, warmUp, cycles };
+    enum class Phase { baseline, idle, playing, playingRepaints, playingBaseline, warmUp, cycles };
 
     // Long enough for the delayed calls of the last editor closed to have run.
     static constexpr int settleMs = 1000;
 
     void measureOpenTime()
     {
-        double best = 1.0e9, sum = 0.0, first = 0.0;
+        double best = 1.0e9, sum = 0.0, first = 0.0, bestBuild = 1.0e9, bestPaint = 1.0e9;
         constexpr int runs = 10;
 
         for (int i = 0; i < runs; ++i)
         {
             const auto start = juce::Time::getMillisecondCounterHiRes();
             OpenedEditor timed (processor);
+            const auto built = juce::Time::getMillisecondCounterHiRes();
             auto image = timed.editor->createComponentSnapshot (timed.editor->getLocalBounds());
-            const auto ms = juce::Time::getMillisecondCounterHiRes() - start;
+            const auto end = juce::Time::getMillisecondCounterHiRes();
+            const auto ms = end - start;
             first = i == 0 ? ms : first;
             best = juce::jmin (best, ms);
+            bestBuild = juce::jmin (bestBuild, built - start);
+            bestPaint = juce::jmin (bestPaint, end - built);
             sum += ms;
         }
 
         std::cout << "open time (construction, layout and one full paint): first " << juce::String (first, 1)
                   << " ms, best " << juce::String (best, 1) << " ms, mean of " << runs << " "
-                  << juce::String (sum / runs, 1) << " ms\n";
+                  << juce::String (sum / runs, 1) << " ms (at best " << juce::String (bestBuild, 1)
+                  << " ms construction and layout, " << juce::String (bestPaint, 1) << " ms paint)\n";
     }
 
     void startPhase (int durationMs)
@@ -251,8 +317,36 @@ private:
                 std::cout << "idle editor, transport stopped: " << counter.paints << " repaints in 10 s; "
                           << juce::String (cpuShare(), 3) << " % of a core with the editor, "
                           << juce::String (baselineShare, 3) << " % without it\n";
+                transport = std::make_unique<PlayingTransport> (processor);
+                counter.paints = 0;
+                phase = Phase::playing;
+                startPhase (10000);
+                break;
+
+            case Phase::playing:
+                playingShare = cpuShare();
+                playingPaints = counter.paints;
                 opened->editor->removeChildComponent (&counter);
+
+                // The areas each repaint marks, recorded instead of painted.
+                recorder = std::make_unique<ovtest::RepaintRecorder> (*opened->editor);
+                phase = Phase::playingRepaints;
+                startTimer (5000);
+                break;
+
+            case Phase::playingRepaints:
+                reportPlayingRepaints();
+                recorder.reset();
                 opened.reset();
+                phase = Phase::playingBaseline;
+                startPhase (5000);
+                break;
+
+            case Phase::playingBaseline:
+                std::cout << "playing at 120 bpm (48 kHz, blocks of 512): " << juce::String (playingShare, 3)
+                          << " % of a core with the editor, " << juce::String (cpuShare(), 3)
+                          << " % without it (the audio thread included)\n";
+                transport.reset();
                 phase = Phase::warmUp;
                 cycles = 10;
                 startTimer (20);
@@ -304,13 +398,38 @@ private:
         }
     }
 
+    // What the editor repainted while playing: how often, and how much of it.
+    void reportPlayingRepaints() const
+    {
+        const auto whole = opened->editor->getLocalBounds();
+        std::set<juce::String> distinct;
+        juce::int64 area = 0;
+        juce::Rectangle<int> largest;
+
+        for (auto& r : recorder->areas)
+        {
+            distinct.insert (r.toString());
+            area += (juce::int64) r.getWidth() * r.getHeight();
+            largest = r.getWidth() * r.getHeight() > largest.getWidth() * largest.getHeight() ? r : largest;
+        }
+
+        std::cout << "editor while playing: " << playingPaints << " paints in 10 s; in 5 s " << recorder->areas.size()
+                  << " repaint requests for " << distinct.size() << " distinct areas, the largest "
+                  << largest.getWidth() << " x " << largest.getHeight() << " px, together "
+                  << juce::String (100.0 * (double) area / (double) (whole.getWidth() * whole.getHeight()) / 5.0, 2)
+                  << " % of the editor's area per second\n";
+    }
+
     OvkevaAudioProcessor processor;
     std::unique_ptr<OpenedEditor> opened;
+    std::unique_ptr<PlayingTransport> transport;
+    std::unique_ptr<ovtest::RepaintRecorder> recorder;
     PaintCounter counter;
     Phase phase = Phase::baseline;
     int cycles = 0, requestedCycles = 0;
     bool measuringCycles = false;
-    double cpuAtStart = 0.0, wallAtStart = 0.0, baselineShare = 0.0;
+    double cpuAtStart = 0.0, wallAtStart = 0.0, baselineShare = 0.0, playingShare = 0.0;
+    int playingPaints = 0;
     size_t heapBefore = 0;
     std::function<void()> done;
 };
