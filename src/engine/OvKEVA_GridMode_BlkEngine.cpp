@@ -56,7 +56,12 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     const auto sn = juce::jlimit (0, KevaGridModeData::numSnapshots - 1, snapshot);
     const auto& blk = gridData.trk[t].snap[sn].blk[blockIndex];
 
-    if (stillWaiting (blk, t, speed, numSamples))
+    // While nothing that places the next step has changed since the last
+    // search, a block that ends before that step only moves the ramp on, and
+    // one that holds it starts from what that search found.
+    const auto known = searchedAlike (blk, t, speed);
+
+    if (known && wait.samplesToStep >= numSamples + 2.0)
     {
         clock.ramp = MasterClockForBlkUnit<double>::rampAfter (clock.ramp, wait.inc, numSamples);
         wait.samplesToStep -= numSamples;
@@ -64,13 +69,14 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
         return;
     }
 
+    const auto knownNext = known ? (int) wait.samplesToStep : 0;
     const auto z = juce::jlimit (0, maxSteps - 1, (int) blk.size);
     const auto direction = (int) blk.dir;
     const auto length = z + 1;
 
     // Sample i of these holds the ramp one increment on from sample i - 1; a
     // new pass holds at its first sample the ramp of the time already gone.
-    const auto inc = clock.setRate (globalData.bpm, z, speed);
+    const auto inc = known ? wait.inc : clock.setRate (globalData.bpm, z, speed);
 
     if (passElapsed >= 0.0)
     {
@@ -100,7 +106,7 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     const double swing = globalData.swing.value;
     const bool swingOn = swing != 0.0 && std::isfinite (swing) && globalData.trkSwgOnOff[t];
 
-    if (swingOn)
+    if (swingOn && ! known)
     {
         const auto depth = swingDepthTable.processSample (juce::jlimit (-1.0, 1.0, swing));
         swinger.setSwingDepth (depth, swingRange);
@@ -118,19 +124,26 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
         return position < 0.0 ? -1 : juce::jmin ((int) std::floor (position * stepSlots + slotTolerance), z);
     };
 
-    const auto humanizeDepth = (double) curves->calcPow ((float) (double) globalData.humanize.value);
-    auto shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
+    const auto humanizeDepth = known ? wait.humanizeDepth : (double) curves->calcPow ((float) (double) globalData.humanize.value);
+    auto shift = known ? wait.nextShift : stepShift (blk, lastStep + 1, t, humanizeDepth);
 
     // Whether the step after lastStep has begun by sample i: false, then
     // true, as the warped ramp only rises and the shift holds until then.
     auto begun = [&] (int i) { return stepAt (rampAt (i) + shift) > lastStep; };
 
-    for (int from = 0; from < numSamples && begun (numSamples - 1);)
+    // The ramp, warp and shift give the sample where the next step begins
+    // (counted from this block's first), to within rounding.
+    auto next = known ? knownNext : firstSampleReaching (lastStep + 1, shift, start, inc, swingOn);
+
+    for (int from = 0; from < numSamples;)
     {
-        // The ramp, warp and shift give the sample where the step begins; its
-        // rounding is settled by the samples either side, and bisection
+        // Two samples to spare: the step begins after this block.
+        if (next >= numSamples + 2 || ! begun (numSamples - 1))
+            break;
+
+        // The samples either side settle the estimate's rounding; bisection
         // takes over should they disagree.
-        auto i = juce::jlimit (from, numSamples - 1, firstSampleReaching (lastStep + 1, shift, start, inc, swingOn));
+        auto i = juce::jlimit (from, numSamples - 1, next);
 
         if (! begun (i) || (i > from && begun (i - 1)))
         {
@@ -157,6 +170,7 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
 
         drawHumanize();
         shift = stepShift (blk, lastStep + 1, t, humanizeDepth);
+        next = firstSampleReaching (lastStep + 1, shift, start, inc, swingOn);
         from = i + 1;
     }
 
@@ -170,15 +184,15 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
         wait.humanize = globalData.humanize.value;
         wait.humanizeOn = globalData.trkHumOnOff[t];
         wait.shift = blk.shift[lastStep + 1];
-        wait.samplesToStep = firstSampleReaching (lastStep + 1, shift, clock.ramp, inc, swingOn);
+        wait.humanizeDepth = humanizeDepth;
+        wait.nextShift = shift;
+        wait.samplesToStep = (double) next - numSamples;
     }
 }
 
-bool OvKEVA_GridMode_BlkEngine::stillWaiting (const KevaGridModeData::GridBlkData& blk, int track, int speed,
-                                              int numSamples) const noexcept
+bool OvKEVA_GridMode_BlkEngine::searchedAlike (const KevaGridModeData::GridBlkData& blk, int track, int speed) const noexcept
 {
-    // Two samples to spare: the search would find nothing in this block.
-    if (! wait.valid || passElapsed >= 0.0 || clock.tempoChanged || wait.samplesToStep < numSamples + 2.0)
+    if (! wait.valid || passElapsed >= 0.0 || clock.tempoChanged)
         return false;
 
     if (&blk != wait.record || speed != wait.speed || (int) blk.size != wait.size

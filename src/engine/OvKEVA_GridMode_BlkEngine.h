@@ -105,9 +105,8 @@ private:
     double humanizeAmount = 0.0;
     double humanizeSign = 1.0;
 
-    // What decides where the next step begins, as the last search saw it, and
-    // how far off that step then was. While none of it changes, a block that
-    // ends well before it only moves the ramp on.
+    // What decides where the next step begins, as the last search saw it,
+    // what that search worked out from it, and how far off that step then was.
     struct Wait
     {
         bool valid = false;
@@ -116,11 +115,12 @@ private:
         int size = 0, speed = 0, lastStep = -1;
         float shift = 0.0f;
         bool swingOn = false, humanizeOn = false;
-        double inc = 0.0, samplesPerStep = 0.0;
+        double inc = 0.0, samplesPerStep = 0.0, humanizeDepth = 0.0, nextShift = 0.0;
         double samplesToStep = 0.0;  // from the next block's first sample
     };
 
-    bool stillWaiting (const KevaGridModeData::GridBlkData& blk, int track, int speed, int numSamples) const noexcept;
+    // Whether nothing that places the next step has changed since the last search.
+    bool searchedAlike (const KevaGridModeData::GridBlkData& blk, int track, int speed) const noexcept;
 
     Wait wait;
 

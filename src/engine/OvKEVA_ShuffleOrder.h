@@ -37,7 +37,7 @@ namespace ovkeva::engine
                 return (*rest)();
             }
 
-            const auto k = count++;
+            const auto k = (size_t) count++;
             seedUpTo (k + shift);
 
             const auto y = (words[k] & upperMask) | (words[k + 1] & lowerMask);
@@ -52,21 +52,22 @@ namespace ovkeva::engine
     private:
         static constexpr int shift = 156;  // the engine's m; also the outputs made here
         static constexpr result_type matrix = 0xb5026f5aa96619e9ull;
+        static constexpr result_type seedMultiplier = 6364136223846793005ull;
         static constexpr result_type lowerMask = (result_type (1) << 31) - 1;
         static constexpr result_type upperMask = ~lowerMask;
 
-        void seedUpTo (int last) noexcept
+        void seedUpTo (result_type last) noexcept
         {
             for (; numSeeded <= last; ++numSeeded)
             {
                 const auto previous = words[numSeeded - 1];
-                words[numSeeded] = 6364136223846793005ull * (previous ^ (previous >> 62)) + (result_type) numSeeded;
+                words[numSeeded] = seedMultiplier * (previous ^ (previous >> 62)) + (result_type) numSeeded;
             }
         }
 
         result_type seedValue;
         result_type words[2 * shift] {};
-        int numSeeded = 1;
+        result_type numSeeded = 1;
         unsigned long long count = 0;
         std::optional<std::mt19937_64> rest;
     };
