@@ -283,6 +283,37 @@ TEST (ControlColumn, HostSnapshotChangeReloadsThenLightsTheSlot)
     EXPECT_EQ (rig.page->getFocusedTrack(), 0);
 }
 
+TEST (ControlColumn, AStateLoadWhoseMasterChainerReachesTheRowFirstMovesNoFocus)
+{
+    GridPageRig rig;
+    rig.settle();
+    auto& column = rig.track (2).ctrlPanel;
+
+    // A host restores a state on its own thread: the model already holds
+    // track 3's new master chainer, its selector still shows the old one.
+    struct Writes : public juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float value) override    { values.add (value); }
+        void parameterGestureChanged (int, bool) override          {}
+        juce::Array<float> values;
+    } trackSelectorWrites;
+
+    auto* trackSelector = rig.processor().getParamState().getParameter ("trksel");
+    trackSelector->addListener (&trackSelectorWrites);
+    rig.processor().getGridData().trk[2].snap[0].masterChainer = 0;
+    rig.page->presetIsChanged();
+
+    // The reload lights the model's chainer; the focus goes only to the track
+    // the state selects, and the track selector is never written.
+    EXPECT_TRUE (column.chainerSrcButton.buttons[0].getToggleState());
+    ASSERT_TRUE (waitFor ([&] { return rig.page->getFocusedTrack() >= 0; }));
+    runMessageLoop (100);
+    trackSelector->removeListener (&trackSelectorWrites);
+    EXPECT_EQ (rig.page->getFocusedTrack(), 0);
+    EXPECT_TRUE (trackSelectorWrites.values.isEmpty()) << trackSelectorWrites.values.getFirst();
+    EXPECT_EQ (rig.param ("trk3_masterchainer"), 0.0f);
+}
+
 TEST (ControlColumn, AnEditInTheReloadWindowLandsInTheShownSnapshot)
 {
     GridPageRig rig;

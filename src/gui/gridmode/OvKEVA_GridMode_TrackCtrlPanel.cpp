@@ -48,7 +48,14 @@ ChannerSrcButton::ChannerSrcButton()
 void ChannerSrcButton::selectionClicked (int)
 {
     if (auto* hub = OvKEVA_GridMode_MainPanel::find (*this))
-        hub->trkSelButtonClicked2 (unitIndex);
+        if (! reloading || hub->getFocusedTrack() >= 0)
+            hub->trkSelButtonClicked2 (unitIndex);
+}
+
+void ChannerSrcButton::reload (float masterChainer)
+{
+    const juce::ScopedValueSetter<bool> inReload (reloading, true);
+    setValue (masterChainer);
 }
 
 void ChannerSrcButton::resized()
@@ -119,7 +126,7 @@ void OvKEVA_GridMode_TrackCtrlPanel::snapShotChanged (KevaGridModeData& model)
 {
     const auto& track = model.trk[juce::jlimit (0, KevaGridModeData::numTracks - 1, trkIndex)];
     const int s = juce::jlimit (0, KevaGridModeData::maxIndex, (int) track.curSnap);
-    chainerSrcButton.setValue ((float) track.snap[s].masterChainer);
+    chainerSrcButton.reload ((float) track.snap[s].masterChainer);
 }
 
 void OvKEVA_GridMode_TrackCtrlPanel::handleCommandMessage (int commandId)
