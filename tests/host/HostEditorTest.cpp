@@ -329,12 +329,30 @@ TEST_F (HostEditor, AStepAndItsVelocityDrawnOnScreenPlayAndComeBackInAFreshInsta
     juce::String error;
     plugin = HostedPlugin::load (bundleUnderTest(), 48000.0, 512, error);
     ASSERT_NE (plugin, nullptr) << error;
+    // The editor opens while the restored state still settles; it must not
+    // move the track selector on the way (a host would record that as an edit).
+    struct Writes : public juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float value) override    { values.add (value); }
+        void parameterGestureChanged (int, bool) override          {}
+        juce::Array<float> values;
+    } trackSelectorWrites;
+
+    auto* trackSelector = plugin->parameterNamed ("Track Select");
+    ASSERT_NE (trackSelector, nullptr);
     plugin->setState (state);
+    const auto restoredTrack = trackSelector->getValue();
+    trackSelector->addListener (&trackSelectorWrites);
     ASSERT_NE (openEditor(), nullptr);
 
     EXPECT_TRUE (waitFor ([] { return showsFocus (1); })) << "track 2 focused";
     EXPECT_TRUE (waitFor (cellIsOn)) << "the step is on";
     EXPECT_TRUE (waitFor (barIsFull)) << "the velocity bar is full";
+    runMessageLoop (700);
+    trackSelector->removeListener (&trackSelectorWrites);
+
+    for (auto value : trackSelectorWrites.values)
+        EXPECT_EQ (value, restoredTrack);
 
     // Its neighbours stay off: the cell dark, the bar only outlined.
     const auto shot = grabScreen ({ 0, 0, 1260, 492 });
