@@ -148,6 +148,18 @@ int pixelsWhere (const juce::Image& image, juce::Rectangle<int> area, const std:
     return n;
 }
 
+// Pixels in which two images of the same size differ.
+int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    int n = 0;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            n += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+
+    return n;
+}
+
 // The hues of tracks 1 and 2 at any brightness: cyan (green and blue well
 // above red) and pink (red well above green).
 bool isCyan (juce::Colour c)    { return c.getGreen() > c.getRed() + 40 && c.getBlue() > c.getRed() + 40; }
@@ -284,6 +296,10 @@ TEST_F (HostEditor, AStepAndItsVelocityDrawnOnScreenPlayAndComeBackInAFreshInsta
     ASSERT_NE (openEditor(), nullptr);
     ASSERT_TRUE (waitFor ([] { return showsFocus (0); })) << "track 1 focused";
 
+    // The preset name as an unchanged preset shows it (no "*").
+    const juce::Rectangle<int> presetName (432, 4, 210, 26);
+    const auto unchangedName = grabScreen (presetName);
+
     // A click on step 3 of block 1 of track 2 (its row, second from the
     // bottom) switches it on and gives track 2 the focus, so the upper panel
     // shows its step values: the velocity of step 3 is drawn up past its
@@ -304,6 +320,8 @@ TEST_F (HostEditor, AStepAndItsVelocityDrawnOnScreenPlayAndComeBackInAFreshInsta
     ASSERT_TRUE (waitFor ([] { return showsFocus (1); })) << "track 2 focused";
     pointerGesture ({ bar.getCentreX(), bar.getY() + 30 }, { { bar.getCentreX(), bar.getY() + 10 }, { bar.getCentreX(), 50 } });
     ASSERT_TRUE (waitFor (barIsFull)) << "the velocity bar is full";
+    EXPECT_TRUE (waitFor ([&] { return differingPixels (grabScreen (presetName), unchangedName) > 0; }))
+        << "the edits mark the preset as changed";
 
     // Two bars of the host's transport: track 2's D1, on channel 1, at velocity 127, once a bar.
     plugin->playHead().playing = true;
