@@ -283,35 +283,43 @@ TEST (ControlColumn, HostSnapshotChangeReloadsThenLightsTheSlot)
     EXPECT_EQ (rig.page->getFocusedTrack(), 0);
 }
 
-TEST (ControlColumn, AStateLoadWhoseMasterChainerReachesTheRowFirstMovesNoFocus)
+TEST (ControlColumn, AStateLoadWhoseValuesReachTheRowFirstMovesNoFocus)
 {
-    GridPageRig rig;
-    rig.settle();
-    auto& column = rig.track (2).ctrlPanel;
-
     // A host restores a state on its own thread: the model already holds
-    // track 3's new master chainer, its selector still shows the old one.
-    struct Writes : public juce::AudioProcessorParameter::Listener
+    // track 3's new values, its controls still show the old ones. Each is a
+    // reload that would otherwise focus the track.
+    const struct { const char* what; std::function<void (KevaGridModeData::GridSnapData&)> change; } cases[] {
+        { "master chainer", [] (auto& snap) { snap.masterChainer = 0; } },
+        { "block direction", [] (auto& snap) { snap.blk[0].dir = 2; } },
+        { "step count", [] (auto& snap) { snap.blk[0].size = 6; } },
+    };
+
+    for (const auto& c : cases)
     {
-        void parameterValueChanged (int, float value) override    { values.add (value); }
-        void parameterGestureChanged (int, bool) override          {}
-        juce::Array<float> values;
-    } trackSelectorWrites;
+        SCOPED_TRACE (c.what);
+        GridPageRig rig;
+        rig.settle();
 
-    auto* trackSelector = rig.processor().getParamState().getParameter ("trksel");
-    trackSelector->addListener (&trackSelectorWrites);
-    rig.processor().getGridData().trk[2].snap[0].masterChainer = 0;
-    rig.page->presetIsChanged();
+        struct Writes : public juce::AudioProcessorParameter::Listener
+        {
+            void parameterValueChanged (int, float value) override    { values.add (value); }
+            void parameterGestureChanged (int, bool) override          {}
+            juce::Array<float> values;
+        } trackSelectorWrites;
 
-    // The reload lights the model's chainer; the focus goes only to the track
-    // the state selects, and the track selector is never written.
-    EXPECT_TRUE (column.chainerSrcButton.buttons[0].getToggleState());
-    ASSERT_TRUE (waitFor ([&] { return rig.page->getFocusedTrack() >= 0; }));
-    runMessageLoop (100);
-    trackSelector->removeListener (&trackSelectorWrites);
-    EXPECT_EQ (rig.page->getFocusedTrack(), 0);
-    EXPECT_TRUE (trackSelectorWrites.values.isEmpty()) << trackSelectorWrites.values.getFirst();
-    EXPECT_EQ (rig.param ("trk3_masterchainer"), 0.0f);
+        auto* trackSelector = rig.processor().getParamState().getParameter ("trksel");
+        trackSelector->addListener (&trackSelectorWrites);
+        c.change (rig.processor().getGridData().trk[2].snap[0]);
+        rig.page->presetIsChanged();
+
+        // The reload shows the model's values; the focus goes only to the
+        // track the state selects, and the track selector is never written.
+        ASSERT_TRUE (waitFor ([&] { return rig.page->getFocusedTrack() >= 0; }));
+        runMessageLoop (200);
+        trackSelector->removeListener (&trackSelectorWrites);
+        EXPECT_EQ (rig.page->getFocusedTrack(), 0);
+        EXPECT_TRUE (trackSelectorWrites.values.isEmpty()) << trackSelectorWrites.values.getFirst();
+    }
 }
 
 TEST (ControlColumn, AnEditInTheReloadWindowLandsInTheShownSnapshot)

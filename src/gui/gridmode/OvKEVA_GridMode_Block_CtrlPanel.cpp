@@ -19,6 +19,15 @@ namespace
         if (auto* hub = OvKEVA_GridMode_MainPanel::find (from))
             hub->trkSelButtonClicked (track);
     }
+
+    // The same for a reload, which focuses nothing while the page awaits its
+    // own focus.
+    void focusTrackAfterReload (const juce::Component& from, int track)
+    {
+        if (auto* hub = OvKEVA_GridMode_MainPanel::find (from))
+            if (! hub->isFocusPending())
+                hub->trkSelButtonClicked (track);
+    }
 }
 
 //==============================================================================
@@ -50,7 +59,11 @@ DirButton::DirButton()
         buttons[i].onClick = [this, i]
         {
             buttonClicked (&buttons[i]);
-            focusTrack (*this, unitIndex);
+
+            if (isReloading())
+                focusTrackAfterReload (*this, unitIndex);
+            else
+                focusTrack (*this, unitIndex);
         };
 }
 
@@ -174,8 +187,12 @@ OvKEVA_GridMode_Block_CtrlPanel::OvKEVA_GridMode_Block_CtrlPanel()
     {
         stepSizeChanged();
 
-        if (std::exchange (reloadFocuses, false) || clockSlider.isMouseOverOrDragging())
+        const bool reloaded = std::exchange (reloadFocuses, false);
+
+        if (clockSlider.isMouseOverOrDragging())
             forcusChangeNotify();
+        else if (reloaded)
+            focusTrackAfterReload (*this, trkIndex);
     };
 
     addAndMakeVisible (dirButton);
@@ -257,7 +274,7 @@ void OvKEVA_GridMode_Block_CtrlPanel::snapShotChanged (KevaGridModeData& model, 
 
     // Codes from a loaded state are kept within the controls' ranges.
     const int dir = juce::jlimit (0, KevaGridModeData::maxDir, (int) block.dir);
-    dirButton.buttons[(size_t) dir].setToggleState (true, juce::sendNotificationSync);
+    dirButton.reloadValue ((float) dir);
 
     const int size = juce::jlimit (0, KevaGridModeData::maxSize, (int) block.size);
     reloadFocuses = reloadFocuses || size != (int) clockSlider.getValue();

@@ -86,6 +86,12 @@ public:
     /** The focused track 0..2, or -1 for none. */
     int getFocusedTrack() const noexcept    { return focusedTrack; }
 
+    /** No track has the focus yet: the editor has just opened, or a preset or
+        state load awaits the page's refocus. A reload then focuses nothing: the
+        controls it reloads can lag behind their parameters, as a host hands a
+        restored state's values over late. */
+    bool isFocusPending() const noexcept    { return focusedTrack < 0; }
+
     /** The track shown in the upper panel, 0..2. */
     int getShownTrack() const noexcept      { return shownTrack; }
 

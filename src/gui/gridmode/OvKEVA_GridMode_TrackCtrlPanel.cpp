@@ -48,14 +48,8 @@ ChannerSrcButton::ChannerSrcButton()
 void ChannerSrcButton::selectionClicked (int)
 {
     if (auto* hub = OvKEVA_GridMode_MainPanel::find (*this))
-        if (! reloading || hub->getFocusedTrack() >= 0)
+        if (! (isReloading() && hub->isFocusPending()))
             hub->trkSelButtonClicked2 (unitIndex);
-}
-
-void ChannerSrcButton::reload (float masterChainer)
-{
-    const juce::ScopedValueSetter<bool> inReload (reloading, true);
-    setValue (masterChainer);
 }
 
 void ChannerSrcButton::resized()
@@ -126,7 +120,7 @@ void OvKEVA_GridMode_TrackCtrlPanel::snapShotChanged (KevaGridModeData& model)
 {
     const auto& track = model.trk[juce::jlimit (0, KevaGridModeData::numTracks - 1, trkIndex)];
     const int s = juce::jlimit (0, KevaGridModeData::maxIndex, (int) track.curSnap);
-    chainerSrcButton.reload ((float) track.snap[s].masterChainer);
+    chainerSrcButton.reloadValue ((float) track.snap[s].masterChainer);
 }
 
 void OvKEVA_GridMode_TrackCtrlPanel::handleCommandMessage (int commandId)

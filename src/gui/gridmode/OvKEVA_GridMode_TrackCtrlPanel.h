@@ -21,13 +21,6 @@ class ChannerSrcButton : public OvRadioButtonGroup<MappableButton, 8, OvCLAF_Dir
 public:
     ChannerSrcButton();
 
-    /** Selects a reloaded snapshot's master chainer as setValue does, with its
-        focus follow-up, except while no track has the focus (a preset or state
-        load, until the page focuses the track it selects): a reload can then
-        find the selection behind its parameter, as a host hands a restored
-        state's values over late, and must not focus each track it reloads. */
-    void reload (float masterChainer);
-
     void resized() override;
 
 protected:
@@ -35,8 +28,6 @@ protected:
 
 private:
     static OvRadioGroupStyle makeStyle();
-
-    bool reloading = false;
 };
 
 /** The control column at the right of a track row: "R" (randomise or clear

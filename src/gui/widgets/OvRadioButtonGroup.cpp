@@ -109,6 +109,12 @@ void OvRadioButtonGroupBase::setValue (float value)
     getButton (index).setToggleState (true, juce::sendNotificationSync);
 }
 
+void OvRadioButtonGroupBase::reloadValue (float value)
+{
+    const juce::ScopedValueSetter<bool> inReload (reloading, true);
+    setValue (value);
+}
+
 void OvRadioButtonGroupBase::buttonClicked (juce::Button* button)
 {
     if (button == nullptr || ! button->getToggleState())

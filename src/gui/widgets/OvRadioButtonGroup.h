@@ -53,6 +53,11 @@ public:
     /** Selects the button of the value (truncated, clamped) as if clicked. */
     void setValue (float value);
 
+    /** setValue for a reload of the value the model holds: the same selection
+        and write; members' follow-ups can tell it from a user's choice. */
+    void reloadValue (float value);
+    bool isReloading() const noexcept                      { return reloading; }
+
     void buttonClicked (juce::Button*) override;
     void sliderValueChanged (juce::Slider*) override;
     void timerCallback (int timerID) override;
@@ -109,6 +114,7 @@ private:
     void selectWithoutNotification (int index);
 
     juce::Array<juce::Button*> buttonList;
+    bool reloading = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvRadioButtonGroupBase)
 };
