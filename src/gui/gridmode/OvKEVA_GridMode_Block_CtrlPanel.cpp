@@ -180,9 +180,10 @@ OvKEVA_GridMode_Block_CtrlPanel::OvKEVA_GridMode_Block_CtrlPanel()
     clockSlider.setColour (juce::Slider::backgroundColourId, theme->trkBoxColor);
     clockSlider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffc5c5c5));
     clockSlider.setColour (juce::Slider::textBoxOutlineColourId, theme->buttonColor.brighter (0.25f));
-    // A step count changed by the user or by a snapshot reload focuses the
-    // track; one that only reaches the box from its parameter (a host, or the
-    // attachment bringing the value late when the editor opens) does not.
+    // A step count changed by the user, or by a snapshot reload while a track
+    // has the focus, focuses the track; one that only reaches the box from its
+    // parameter (a host, or the attachment bringing the value late when the
+    // editor opens) does not.
     clockSlider.onValueChange = [this]
     {
         stepSizeChanged();
