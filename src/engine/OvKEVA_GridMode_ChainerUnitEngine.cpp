@@ -82,18 +82,16 @@ void OvKEVA_GridMode_ChainerUnitEngine::processBlock (const OvKEVA_BlockTime& ti
     const auto positionLength = clock.positionBeats (speed);
     samplesPerPosition = positionLength * time.samplesPerBeat;
 
-    // A new speed alone reports no step: the position it lands on counts as
-    // reached, and the chain goes on from the next one.
+    // A new speed alone reports no step: the position it lands on at the
+    // block's first sample counts as reached, and the chain goes on from the
+    // next one, within this block too, so where it goes does not depend on
+    // the host's block size.
     const bool speedChanged = (chainer.spdChanged && chainer.spdChanged.exchange (false))
                                 || (lastSpeed >= 0 && speed != lastSpeed);
     lastSpeed = speed;
 
     if (speedChanged && lastIndex != noPosition && ! time.startsAnew())
-    {
-        const auto& last = time.spans[time.numSpans - 1];
-        lastIndex = time.intervalAt (time.positionAt (last, n - 1), positionLength);
-        return;
-    }
+        lastIndex = time.intervalAt (time.spans[0].position, positionLength);
 
     if (globalData.midiTrigOnOff && globalData.midiTrigMode >= 0 && ! globalData.midiTrigGate)
         return;

@@ -34,11 +34,12 @@ TEST (BlockSize, SamePatternSameNotesWhateverTheHostBlockSize)
     }
 }
 
-// Edits made while a track waits for its next step move that step; they land
-// the same whatever the host's block size. The edits happen every 4096
-// samples, a boundary that every block size here shares, and alternate
-// between two values: slow chains (a step every 6000 samples) leave long
-// waits in which an edit can bring the next step forward into the block.
+// Edits made while a track waits for its next step move that step, and a new
+// chain speed moves where the chain goes on; they land the same whatever the
+// host's block size. The edits happen every 4096 samples, a boundary that
+// every block size here shares, and alternate between two values: slow
+// chains (a step every 6000 samples) leave long waits in which an edit can
+// bring the next step forward into the block.
 TEST (BlockSize, EditsWhileAStepIsAwaitedLandAlikeWhateverTheHostBlockSize)
 {
     using Edit = std::function<void (EngineRig&, bool)>;
@@ -63,6 +64,15 @@ TEST (BlockSize, EditsWhileAStepIsAwaitedLandAlikeWhateverTheHostBlockSize)
           } },
         { "tempo", [] (EngineRig& rig, bool odd) { rig.bpm = odd ? 97.0 : 120.0; } },
         { "snapshot", [] (EngineRig& rig, bool odd) { for (auto& track : rig.grid.trk) track.curSnap = odd ? 1 : 0; } },
+        { "chain speed", [] (EngineRig& rig, bool odd)
+          {
+              // A quarter beat (6000 samples) per chain position, or two beats.
+              for (int c = 0; c < 8; ++c)
+              {
+                  rig.chain (c).spd = odd ? 4 : 1;
+                  rig.chainers.chner[c].spdChanged = true;
+              }
+          } },
     };
 
     auto render = [] (const Edit& edit, int blockSize)
@@ -101,7 +111,7 @@ TEST (BlockSize, EditsWhileAStepIsAwaitedLandAlikeWhateverTheHostBlockSize)
         const auto reference = render (edit, 4096);
         ASSERT_GT (reference.size(), 100u);
 
-        for (int blockSize : { 64, 512 })
+        for (int blockSize : { 32, 64, 512 })
             EXPECT_EQ (render (edit, blockSize), reference) << "blocks of " << blockSize;
     }
 }

@@ -219,22 +219,30 @@ TEST_F (ChainerTest, ABoundaryNearTheBlockEndTakesEffectFiveSamplesAfterIt)
 
 TEST_F (ChainerTest, SpeedChangeReportsNothingAndTheChainStaysLockedToThePosition)
 {
-    prepare (1000.0);
-    run (1600, 100);  // chain steps 0, 1, 2, 3 at beats 0 to 3
-    ASSERT_EQ (step, 3);
-
     // Speed index 3: a position is half a beat. At beat 3.2 the chain is in
-    // position 6; the change of speed alone reports nothing.
-    chain().spd = 3;
-    chainers.chner[0].spdChanged = true;
-    EXPECT_TRUE (run (10, 10).empty());
-    EXPECT_FALSE (chainers.chner[0].spdChanged);
+    // position 6; the change of speed alone reports nothing. Position 7
+    // begins at beat 3.5 (sample 1750) and plays chain step 7 mod 4, as
+    // playing from the song start at this speed does, whether or not the
+    // host block in which the speed changes reaches it.
+    prepare (1000.0);
 
-    // Position 7 begins at beat 3.5 (sample 1750) and plays chain step 7 mod 4,
-    // as playing from the song start at this speed does.
-    const auto after = run (1000, 100);
-    ASSERT_FALSE (after.empty());
-    EXPECT_EQ (after[0], (ChangeAt { 1755 - 1610, 3 }));
+    for (int chunk : { 10, 200, 1000 })
+    {
+        SCOPED_TRACE ("speed changed in a block of " + std::to_string (chunk));
+        chain().spd = 2;
+        restart();
+        run (1600, 100);  // chain steps 0, 1, 2, 3 at beats 0 to 3
+        ASSERT_EQ (step, 3);
+
+        chain().spd = 3;
+        chainers.chner[0].spdChanged = true;
+        const auto after = run (1000, chunk);
+        EXPECT_FALSE (chainers.chner[0].spdChanged);
+
+        ASSERT_GE (after.size(), 2u);
+        EXPECT_EQ (after[0], (ChangeAt { 1755 - 1600, 3 }));
+        EXPECT_EQ (after[1], (ChangeAt { 2005 - 1600, 0 }));
+    }
 }
 
 TEST_F (ChainerTest, SpeedChangePendingAtTheStartDoesNotSwallowTheFirstStep)
