@@ -1,5 +1,6 @@
 #include "plugin/PluginProcessor.h"
 #include "plugin/PluginEditor.h"
+#include "gui/laf/OvCLAF_Fonts.h"
 
 juce::AudioProcessor::BusesProperties OvkevaAudioProcessor::createBusesProperties()
 {
@@ -54,6 +55,11 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
 
     if (const auto stepModeTree = mainTree.getChildWithName ("smt"); stepModeTree.isValid())
         mainEngine.getEuclidEngine().setStepModeTree (stepModeTree);
+
+    // The editor's typefaces are made once the host's loading has handed the
+    // message thread back, so that the first opening of an editor does not
+    // wait for the framework's font scan.
+    juce::MessageManager::callAsync (&preloadEmbeddedTypefaces);
 
     startTimer (startupTimerId, 1000);
     startTimer (startupIdleTimerId, 3000);

@@ -247,11 +247,16 @@ public:
                 ovtest::gridNode (processor, t, 1).setProperty ("tk" + juce::String (t) + "_bk" + juce::String (b) + "_oo1",
                                                                 1, nullptr);
 
-        measureOpenTime();
-        phase = Phase::baseline;
+        // As in a host, the editor opens once the plug-in's loading has
+        // handed the message thread back (its posted calls have run).
+        juce::Timer::callAfterDelay (loadSettleMs, [this]
+        {
+            measureOpenTime();
+            phase = Phase::baseline;
 
-        // The delayed calls of the editors just closed run first.
-        juce::Timer::callAfterDelay (settleMs, [this] { startPhase (5000); });
+            // The delayed calls of the editors just closed run first.
+            juce::Timer::callAfterDelay (settleMs, [this] { startPhase (5000); });
+        });
     }
 
 private:
@@ -259,6 +264,7 @@ private:
 
     // Long enough for the delayed calls of the last editor closed to have run.
     static constexpr int settleMs = 1000;
+    static constexpr int loadSettleMs = 200;
 
     void measureOpenTime()
     {

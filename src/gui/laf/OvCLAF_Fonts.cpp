@@ -37,6 +37,12 @@ juce::Typeface::Ptr sharedFace (Face face)
 }
 } // namespace
 
+void preloadEmbeddedTypefaces()
+{
+    for (auto face : { Face::regular, Face::bold, Face::thin, Face::medium, Face::semiBold, Face::logo, Face::numb })
+        sharedFace (face);
+}
+
 juce::Typeface::Ptr getRegFont()
 {
     return sharedFace (Face::regular);

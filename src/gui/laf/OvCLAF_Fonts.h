@@ -16,3 +16,9 @@ juce::Typeface::Ptr getBoldFont();
     "Regular", "Medium", "SemiBold", "Bold", "Black", "Logo" or "Numb"
     (case-sensitive). Any other name gives Exo 2 Regular. */
 juce::Typeface::Ptr getEmbeddedTypefaceForName (const juce::String& typefaceName);
+
+/** Creates every embedded face now, if not done yet. The first face a
+    process creates makes the framework scan the system's font folders once
+    (tens of milliseconds, more on a desktop with many fonts); doing it ahead
+    keeps that out of the first opening of an editor. Message thread only. */
+void preloadEmbeddedTypefaces();
