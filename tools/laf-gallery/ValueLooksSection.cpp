@@ -25,7 +25,8 @@ struct SliderSpec
 };
 
 /** A slider of the style drawn by the look, in the gallery's colours; with the
-    pointer over it when the spec asks (these looks ask the slider itself). */
+    pointer over it when `pointerOver` is set (these looks ask the slider
+    itself whether it is hovered). */
 Cell sliderCell (juce::LookAndFeel& look, juce::Slider::SliderStyle style, const juce::String& label, int w, int h,
                  const SliderSpec& spec)
 {
