@@ -307,11 +307,13 @@ namespace
         writer.closeTag (node.getType().toString());
     }
 
-    void writeGridTrack (Writer& writer, const juce::ValueTree& trackNode, int t, const KevaGridModeData& grid)
+    // A track's or chainer's node: its first child of each snapshot type is
+    // written with the model's values of that snapshot (1..8), anything else
+    // as the tree holds it.
+    template <size_t numKeys, typename WriteValue>
+    void writeSnapshots (Writer& writer, const juce::ValueTree& node, const OvKeyTable& keys, WriteValue&& writeValue)
     {
-        const auto& keys = KevaGridModeData::snapshotKeys (t);
-
-        writeWithChildren (writer, trackNode, [&] (const juce::ValueTree& child, bool first)
+        writeWithChildren (writer, node, [&] (const juce::ValueTree& child, bool first)
         {
             const int s = first ? tk::snapshotNumberOf (child.getType()) : 0;
 
@@ -321,15 +323,24 @@ namespace
                 return;
             }
 
-            writeWithModelValues<KevaGridModeData::numSnapshotKeys> (writer, child, keys, [&] (const juce::String& key, int code)
+            writeWithModelValues<numKeys> (writer, child, keys, [&] (const juce::String& key, int code)
             {
-                const auto value = grid.snapshotValue (t - 1, s - 1, code);
-
-                if (value.isDecimal)
-                    writer.attribute (key, value.decimal);
-                else
-                    writer.attribute (key, value.integer);
+                writeValue (key, s, code);
             });
+        });
+    }
+
+    void writeGridTrack (Writer& writer, const juce::ValueTree& trackNode, int t, const KevaGridModeData& grid)
+    {
+        writeSnapshots<KevaGridModeData::numSnapshotKeys> (writer, trackNode, KevaGridModeData::snapshotKeys (t),
+                                                          [&] (const juce::String& key, int s, int code)
+        {
+            const auto value = grid.snapshotValue (t - 1, s - 1, code);
+
+            if (value.isDecimal)
+                writer.attribute (key, value.decimal);
+            else
+                writer.attribute (key, value.integer);
         });
     }
 
@@ -345,22 +356,10 @@ namespace
                 return;
             }
 
-            const auto& keys = KevaGridModeChainerData::snapshotKeys (n);
-
-            writeWithChildren (writer, chainerNode, [&] (const juce::ValueTree& child, bool first)
+            writeSnapshots<KevaGridModeChainerData::numSnapshotKeys> (writer, chainerNode, KevaGridModeChainerData::snapshotKeys (n),
+                                                                     [&] (const juce::String& key, int s, int code)
             {
-                const int s = first ? tk::snapshotNumberOf (child.getType()) : 0;
-
-                if (s == 0)
-                {
-                    writer.tree (child);
-                    return;
-                }
-
-                writeWithModelValues<KevaGridModeChainerData::numSnapshotKeys> (writer, child, keys, [&] (const juce::String& key, int code)
-                {
-                    writer.attribute (key, chainers.snapshotValue (n - 1, s - 1, code));
-                });
+                writer.attribute (key, chainers.snapshotValue (n - 1, s - 1, code));
             });
         });
     }
