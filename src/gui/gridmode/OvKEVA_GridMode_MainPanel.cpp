@@ -128,10 +128,7 @@ void OvKEVA_GridMode_MainPanel::setGridTrkSelState (int track)
 
 void OvKEVA_GridMode_MainPanel::presetIsChanged()
 {
-    // The track the preset selects, read now: the step counts it reloads may
-    // move the focus (and the selector with it) before the refocus.
     focusedTrack = -1;
-    presetTrack = selectorTrack();
     startTimer (presetFocusTimer, presetFocusDelayMs);
 
     for (auto& panel : trackPanels)
@@ -244,7 +241,7 @@ void OvKEVA_GridMode_MainPanel::timerCallback (int timerID)
     if (timerID == refocusTrackOneTimer)
         trkSelButtonClicked (0);
     else if (timerID == presetFocusTimer)
-        trkSelButtonClicked (presetTrack);
+        trkSelButtonClicked (selectorTrack());
 }
 
 //==============================================================================

@@ -131,7 +131,6 @@ private:
     OvKEVA_GridMode_UpperPanel upperPanel;
     int focusedTrack = -1;
     int shownTrack = 0;
-    int presetTrack = 0;        // the loaded track selector, focused once a preset change settles
     juce::Path lowerAreaOutline;
     juce::Path upperAreaShape;
     juce::Path borderLines;
