@@ -185,11 +185,15 @@ std::unique_ptr<juce::XmlElement> pluginStateXml (const juce::MemoryBlock& hostS
 
 juce::MemoryBlock withPluginStateXml (const juce::MemoryBlock& hostState, const juce::XmlElement& pluginXml)
 {
-    auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    jassert (head != nullptr);
-
     juce::MemoryBlock stream;
     juce::AudioProcessor::copyXmlToBinary (pluginXml, stream);
+    return withComponentStream (hostState, stream);
+}
+
+juce::MemoryBlock withComponentStream (const juce::MemoryBlock& hostState, const juce::MemoryBlock& stream)
+{
+    auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    jassert (head != nullptr);
 
     if (auto* component = head->getChildByName ("IComponent"))
     {

@@ -103,7 +103,9 @@ namespace ovkeva::host
 
     // A JUCE host keeps a VST3 plug-in's state as XML "VST3PluginState" whose
     // child "IComponent" holds the plug-in's own state stream in base64. These
-    // take the plug-in's XML out of such a state and put one back in.
+    // take the plug-in's XML out of such a state and put one back in, or put
+    // back a stream of any bytes.
     std::unique_ptr<juce::XmlElement> pluginStateXml (const juce::MemoryBlock& hostState);
     juce::MemoryBlock withPluginStateXml (const juce::MemoryBlock& hostState, const juce::XmlElement& pluginXml);
+    juce::MemoryBlock withComponentStream (const juce::MemoryBlock& hostState, const juce::MemoryBlock& stream);
 }

@@ -11,11 +11,24 @@
 // classes, side by side with the smallest JUCE MIDI instrument in the same
 // host: each iteration runs one block of each with the transport playing.
 // The plug-in plays the busy 8-track pattern (every step on, rolls, swing,
-// humanize). Counters: microseconds per block of each and their ratio.
+// humanize). A second instance of the small instrument sends a note event
+// every 32 samples, as many events as the pattern makes, and computes nothing
+// else: it shows what the events alone cost through the format and the host.
+// Counters: microseconds per block of each, the plug-in's ratio to the empty
+// instrument, the event sender's ratio to it, and the events per block.
 namespace
 {
 using namespace ovkeva::host;
 constexpr double sampleRate = 48000.0;
+
+// Set when a run could not measure: the smoke test then fails.
+bool measurementFailed = false;
+
+void fail (benchmark::State& state, const char* why)
+{
+    measurementFailed = true;
+    state.SkipWithError (why);
+}
 
 std::unique_ptr<HostedPlugin> load (const juce::File& bundle, int blockSize)
 {
@@ -46,13 +59,17 @@ void BM_HostedBlockVsEmptyInstrument (benchmark::State& state)
 {
     const auto n = (int) state.range (0);
     auto empty = load (juce::File (OVKEVA_BUILT_EMPTY_VST3_BUNDLE), n);
+    auto sender = load (juce::File (OVKEVA_BUILT_EMPTY_VST3_BUNDLE), n);
     auto plugin = load (bundleUnderTest(), n);
 
-    if (empty == nullptr || plugin == nullptr)
+    if (empty == nullptr || sender == nullptr || plugin == nullptr)
     {
-        state.SkipWithError ("a bundle did not load");
+        fail (state, "a bundle did not load");
         return;
     }
+
+    const juce::String every ("every 32");
+    sender->setState (withComponentStream (sender->getState(), { every.toRawUTF8(), every.getNumBytesAsUTF8() }));
 
     if (auto xml = pluginStateXml (plugin->getState()))
     {
@@ -68,27 +85,39 @@ void BM_HostedBlockVsEmptyInstrument (benchmark::State& state)
     for (int i = 0; i < 200; ++i)
     {
         timedBlock (*empty, audio, midi);
+        timedBlock (*sender, audio, midi);
         timedBlock (*plugin, audio, midi);
     }
 
-    double emptySeconds = 0.0, pluginSeconds = 0.0;
-    int events = 0;
+    double emptySeconds = 0.0, senderSeconds = 0.0, pluginSeconds = 0.0;
+    double senderEvents = 0.0, pluginEvents = 0.0;
 
     for (auto _ : state)
     {
         emptySeconds += timedBlock (*empty, audio, midi);
+        senderSeconds += timedBlock (*sender, audio, midi);
+        senderEvents += midi.getNumEvents();
         pluginSeconds += timedBlock (*plugin, audio, midi);
-        events += midi.getNumEvents();
+        pluginEvents += midi.getNumEvents();
     }
 
     if (state.iterations() == 0)
         return;
 
+    if (senderEvents == 0.0 || pluginEvents == 0.0)
+    {
+        fail (state, "an instrument sent no events");
+        return;
+    }
+
     const auto iterations = (double) state.iterations();
     state.counters["empty_us"] = 1.0e6 * emptySeconds / iterations;
+    state.counters["sender_us"] = 1.0e6 * senderSeconds / iterations;
     state.counters["ovkeva_us"] = 1.0e6 * pluginSeconds / iterations;
     state.counters["ratio"] = pluginSeconds / emptySeconds;
-    state.counters["events_per_block"] = events / iterations;
+    state.counters["sender_ratio"] = senderSeconds / emptySeconds;
+    state.counters["events_per_block"] = pluginEvents / iterations;
+    state.counters["sender_events"] = senderEvents / iterations;
 }
 
 BENCHMARK (BM_HostedBlockVsEmptyInstrument)->Arg (128)->Arg (512)->Unit (benchmark::kMicrosecond);
@@ -107,5 +136,5 @@ int main (int argc, char** argv)
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return measurementFailed ? 1 : 0;
 }
