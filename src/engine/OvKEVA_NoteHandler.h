@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "engine/OvKEVA_MidiBufferWriter.h"
+
 #include <limits>
 #include <vector>
 
@@ -46,6 +48,7 @@ struct NoteHandler
         noteList.reserve (reservedNotes);
         starts.reserve (reservedNotes);
         events.reserve (2 * reservedNotes);
+        order.reserve (2 * reservedNotes);
     }
 
     // Makes room for the notes of blocks of up to maxBlockSize samples (allocates).
@@ -54,6 +57,7 @@ struct NoteHandler
         const auto room = reservedNotes + (size_t) juce::jmax (0, maxBlockSize);
         starts.reserve (room);
         events.reserve (2 * room + noteList.capacity());
+        order.reserve (events.capacity());
     }
 
     // A track starts a note at `position` of the current block, `length`
@@ -61,7 +65,7 @@ struct NoteHandler
     // it always ends a pending note of the same number on the same channel.
     void startNote (int track, int channel, int noteNumber, float velocity, int position, int length, bool cutOwnTrack)
     {
-        starts.push_back ({ track, channel, noteNumber, velocity, position, length, cutOwnTrack });
+        starts.emplace_back (track, channel, noteNumber, velocity, position, length, cutOwnTrack);
     }
 
     // The block's notes after the mode engine has run: starts them in time
@@ -88,27 +92,25 @@ struct NoteHandler
     // perTrackOut with track t on channel t + 1.
     void writeBlock (juce::MidiBuffer& mainOut, juce::MidiBuffer* perTrackOut)
     {
-        // Few events, mostly in order already: an insertion sort.
-        for (size_t i = 1; i < events.size(); ++i)
+        // Few events, mostly in order already: an insertion sort of their
+        // indices (stable: events alike keep the order they were made in).
+        order.clear();
+
+        for (int i = 0; i < (int) events.size(); ++i)
         {
-            const auto e = events[i];
-            auto j = i;
+            auto j = order.size();
+            order.push_back (i);
 
-            for (; j > 0 && comesBefore (e, events[j - 1]); --j)
-                events[j] = events[j - 1];
+            for (; j > 0 && comesBefore (events[(size_t) i], events[(size_t) order[j - 1]]); --j)
+                order[j] = order[j - 1];
 
-            events[j] = e;
+            order[j] = i;
         }
 
-        for (const auto& e : events)
-        {
-            mainOut.addEvent (e.isOn ? juce::MidiMessage::noteOn (e.channel, e.noteNumber, e.velocity)
-                                     : juce::MidiMessage::noteOff (e.channel, e.noteNumber), e.sample);
+        writeEvents (mainOut, false);
 
-            if (perTrackOut != nullptr)
-                perTrackOut->addEvent (e.isOn ? juce::MidiMessage::noteOn (e.track + 1, e.noteNumber, e.velocity)
-                                              : juce::MidiMessage::noteOff (e.track + 1, e.noteNumber), e.sample);
-        }
+        if (perTrackOut != nullptr)
+            writeEvents (*perTrackOut, true);
 
         events.clear();
     }
@@ -120,6 +122,9 @@ struct NoteHandler
 private:
     struct Start
     {
+        Start (int t, int ch, int nn, float v, int p, int len, bool cut) noexcept
+            : track (t), channel (ch), noteNumber (nn), velocity (v), position (p), length (len), cutOwnTrack (cut) {}
+
         int track, channel, noteNumber;
         float velocity;
         int position, length;
@@ -128,6 +133,9 @@ private:
 
     struct Event
     {
+        Event (int s, bool on, int ch, int t, int nn, float v) noexcept
+            : sample (s), isOn (on), channel (ch), track (t), noteNumber (nn), velocity (v) {}
+
         int sample;
         bool isOn;
         int channel, track, noteNumber;
@@ -146,27 +154,44 @@ private:
 
     void addOff (const NoteInfo& note, int position)
     {
-        events.push_back ({ position, false, note.midiCh, note.trkIdx, note.noteNumber, 0.0f });
+        events.emplace_back (position, false, note.midiCh, note.trkIdx, note.noteNumber, 0.0f);
     }
 
     void resolveStarts()
     {
         // Stable: notes at the same sample keep the order of their tracks.
-        for (size_t i = 1; i < starts.size(); ++i)
+        order.clear();
+
+        for (int i = 0; i < (int) starts.size(); ++i)
         {
-            const auto s = starts[i];
-            auto j = i;
+            auto j = order.size();
+            order.push_back (i);
+            const auto position = starts[(size_t) i].position;
 
-            for (; j > 0 && s.position < starts[j - 1].position; --j)
-                starts[j] = starts[j - 1];
+            for (; j > 0 && position < starts[(size_t) order[j - 1]].position; --j)
+                order[j] = order[j - 1];
 
-            starts[j] = s;
+            order[j] = i;
         }
 
-        for (const auto& s : starts)
-            resolve (s);
+        for (const auto i : order)
+            resolve (starts[(size_t) i]);
 
         starts.clear();
+    }
+
+    // The block's events as MIDI, in `order`.
+    void writeEvents (juce::MidiBuffer& out, bool onTrackChannels) const
+    {
+        OvMidiBufferWriter writer (out);
+
+        for (const auto i : order)
+        {
+            const auto& e = events[(size_t) i];
+            const auto channel = juce::jlimit (0, 15, (onTrackChannels ? e.track + 1 : e.channel) - 1);
+            writer.add (e.sample, (juce::uint8) ((e.isOn ? 0x90 : 0x80) | channel), (juce::uint8) (e.noteNumber & 127),
+                        e.isOn ? juce::MidiMessage::floatValueToMidiByte (e.velocity) : (juce::uint8) 0);
+        }
     }
 
     void resolve (const Start& s)
@@ -203,8 +228,14 @@ private:
             noteList.erase (noteList.begin() + (std::ptrdiff_t) i);
         }
 
-        events.push_back ({ s.position, true, s.channel, s.track, s.noteNumber, s.velocity });
-        noteList.push_back ({ s.noteNumber, end, s.velocity, s.channel, s.track, s.position });
+        events.emplace_back (s.position, true, s.channel, s.track, s.noteNumber, s.velocity);
+        auto& note = noteList.emplace_back();
+        note.noteNumber = s.noteNumber;
+        note.samplesLeft = end;
+        note.velocity = s.velocity;
+        note.midiCh = s.channel;
+        note.trkIdx = s.track;
+        note.onAt = s.position;
     }
 
     void ageNotes (int n)
@@ -230,6 +261,7 @@ private:
 
     std::vector<Start> starts;
     std::vector<Event> events;
+    std::vector<int> order;  // of the starts or the events, sorted
 
     JUCE_DECLARE_NON_COPYABLE (NoteHandler)
 };

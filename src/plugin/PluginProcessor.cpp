@@ -1,6 +1,7 @@
 #include "plugin/PluginProcessor.h"
 #include "plugin/PluginEditor.h"
 #include "gui/laf/OvCLAF_Fonts.h"
+#include "engine/OvKEVA_MidiBufferWriter.h"
 
 juce::AudioProcessor::BusesProperties OvkevaAudioProcessor::createBusesProperties()
 {
@@ -22,6 +23,7 @@ OvkevaAudioProcessor::OvkevaAudioProcessor()
     engineParamChanges.reserve (maxEngineReportsPerBlock);
     engineInput.ensureSize (midiBufferBytes);
     engineOutput.ensureSize (midiBufferBytes);
+    hostInput.ensureSize (midiBufferBytes);
 
     processSpec.sampleRate = 1000.0;
     processSpec.maximumBlockSize = 0;
@@ -139,15 +141,33 @@ void OvkevaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         buffer.clear (ch, 0, numSamples);
 
+    // Copied rather than swapped, so the preallocated buffers stay here.
     // Thru: every incoming event as the host delivered it, after the generated
     // events at the same sample position.
-    if (globalData.midiThru)
-        for (const auto event : midi)
-            engineOutput.addEvent (event.data, event.numBytes, event.samplePosition);
+    if (globalData.midiThru && ! midi.isEmpty())
+    {
+        hostInput.clear();
+        hostInput.data.addArray (midi.data.getRawDataPointer(), midi.data.size());
+        midi.clear();
 
-    // Copied rather than swapped, so the preallocated buffers stay here.
-    midi.clear();
-    midi.data.addArray (engineOutput.data);
+        OvMidiBufferWriter writer (midi);
+        auto thru = hostInput.cbegin();
+
+        for (const auto event : engineOutput)
+        {
+            for (; thru != hostInput.cend() && (*thru).samplePosition < event.samplePosition; ++thru)
+                writer.add ((*thru).samplePosition, (*thru).data, (*thru).numBytes);
+
+            writer.add (event.samplePosition, event.data, event.numBytes);
+        }
+
+        writer.addAll (thru, hostInput.cend());
+    }
+    else
+    {
+        midi.clear();
+        midi.data.addArray (engineOutput.data.getRawDataPointer(), engineOutput.data.size());
+    }
 
     forwardEngineReports();
 }

@@ -268,6 +268,7 @@ private:
     static constexpr int midiBufferBytes = 32768;
     juce::MidiBuffer engineInput;
     juce::MidiBuffer engineOutput;
+    juce::MidiBuffer hostInput;  // a copy of the host's events for thru
 
     // Routing of parameter IDs and tree keys, first match in the routing order.
     RouteMap paramRoutes;

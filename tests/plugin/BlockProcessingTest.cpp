@@ -1,6 +1,7 @@
 // Block processing and the MIDI input stage of the processor.
 #include <gtest/gtest.h>
 
+#include "support/GridPatterns.h"
 #include "support/ProcessorRig.h"
 #include "support/ScriptedPlayHead.h"
 
@@ -329,4 +330,70 @@ TEST (BlockProcessingWithEngine, TheHostsPlayHeadIsHandedOverOnce)
     processBlock (p, midi, 64);
     EXPECT_EQ (p.getMainEngine().getPlayHead(), &first);
     p.setPlayHead (nullptr);
+}
+
+// Thru merges the incoming events into the generated ones as inserting each
+// of them one by one would: in time order, after the generated events at the
+// same sample, long messages and all.
+TEST (BlockProcessingWithEngine, ThruMergesLikeInsertingEachIncomingEvent)
+{
+    constexpr int n = 512;
+    OvkevaAudioProcessor generatedOnly, withThru;
+    ovkeva::test::ScriptedPlayHead head1, head2;
+
+    for (auto* p : { &generatedOnly, &withThru })
+    {
+        ovkeva::test::setUpBusyPattern (p->getGlobalData(), p->getGridData(), p->getChainerData(), false, true);
+        p->prepareToPlay (48000.0, n);
+    }
+
+    generatedOnly.setPlayHead (&head1);
+    withThru.setPlayHead (&head2);
+    setPlainValue (withThru, "midithru", 1.0f);
+
+    const juce::uint8 sysex[] { 0xf0, 0x7d, 1, 2, 0xf7 };
+    int tiesChecked = 0;
+
+    for (int block = 0; block < 40; ++block)
+    {
+        const auto position = block * n / 24000.0;
+        head1.play (position, 120.0);
+        head2.play (position, 120.0);
+
+        auto generated = roomyMidiBuffer();
+        processBlock (generatedOnly, generated, n);
+
+        // Incoming events that the engine ignores: one at every generated
+        // event's sample, and more around them.
+        auto incoming = roomyMidiBuffer();
+        incoming.addEvent (juce::MidiMessage::pitchWheel (2, 1000 + block), 0);
+
+        for (const auto event : generated)
+        {
+            incoming.addEvent (juce::MidiMessage::controllerEvent (16, 3, block & 127), event.samplePosition);
+            ++tiesChecked;
+        }
+
+        incoming.addEvent (sysex, (int) sizeof (sysex), (block * 97) % n);
+        incoming.addEvent (juce::MidiMessage::programChange (5, block & 127), n - 1);
+
+        auto expected = roomyMidiBuffer();
+        expected.addEvents (generated, 0, -1, 0);
+
+        for (const auto event : incoming)
+            expected.addEvent (event.data, event.numBytes, event.samplePosition);
+
+        auto midi = roomyMidiBuffer();
+        midi.addEvents (incoming, 0, -1, 0);
+        processBlock (withThru, midi, n);
+
+        SCOPED_TRACE (block);
+        ASSERT_EQ (describe (midi), describe (expected));
+        ASSERT_EQ (std::vector<juce::uint8> (midi.data.begin(), midi.data.end()),
+                   std::vector<juce::uint8> (expected.data.begin(), expected.data.end()));
+    }
+
+    EXPECT_GT (tiesChecked, 100);
+    generatedOnly.setPlayHead (nullptr);
+    withThru.setPlayHead (nullptr);
 }
