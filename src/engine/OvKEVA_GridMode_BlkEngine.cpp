@@ -138,14 +138,20 @@ void OvKEVA_GridMode_BlkEngine::processBlock (int track, int snapshot, int speed
     for (int from = 0; from < numSamples;)
     {
         // Two samples to spare: the step begins after this block.
-        if (next >= numSamples + 2 || ! begun (numSamples - 1))
+        if (next >= numSamples + 2)
             break;
 
         // The samples either side settle the estimate's rounding; bisection
-        // takes over should they disagree.
+        // takes over should they disagree. Where the step has begun at the
+        // estimate it has by the block's last sample too; where not, it may
+        // still begin after this block.
         auto i = juce::jlimit (from, numSamples - 1, next);
+        const auto begunAtEstimate = begun (i);
 
-        if (! begun (i) || (i > from && begun (i - 1)))
+        if (! begunAtEstimate && (i == numSamples - 1 || ! begun (numSamples - 1)))
+            break;
+
+        if (! begunAtEstimate || (i > from && begun (i - 1)))
         {
             auto lo = from, hi = numSamples - 1;
 

@@ -35,30 +35,26 @@ public:
     // A three-byte channel message.
     void add (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2)
     {
-        const juce::uint8 bytes[] { status, data1, data2 };
-        add (sample, bytes, 3);
+        if (sample < lastSample || ! isWholeShortMessage (status, 3))
+        {
+            const juce::uint8 bytes[] { status, data1, data2 };
+            addEvent (sample, bytes, 3);
+            return;
+        }
+
+        auto* bytes = appendRecord (sample, 3);
+        bytes[0] = status;
+        bytes[1] = data1;
+        bytes[2] = data2;
     }
 
     // Any message, as addEvent takes it.
     void add (int sample, const juce::uint8* bytes, int numBytes)
     {
-        if (sample < lastSample || ! isWholeShortMessage (bytes, numBytes))
-        {
-            flush();
-            buffer.addEvent (bytes, numBytes, sample);
-            lastSample = juce::jmax (lastSample, sample);
-            return;
-        }
-
-        if (numPending > pendingBytes - recordBytes)
-            flush();
-
-        auto* record = pending + numPending;
-        juce::writeUnaligned<juce::int32> (record, (juce::int32) sample);
-        juce::writeUnaligned<juce::uint16> (record + sizeof (juce::int32), (juce::uint16) numBytes);
-        std::memcpy (record + headerBytes, bytes, (size_t) numBytes);
-        numPending += headerBytes + numBytes;
-        lastSample = sample;
+        if (sample < lastSample || numBytes < 1 || ! isWholeShortMessage (bytes[0], numBytes))
+            addEvent (sample, bytes, numBytes);
+        else
+            std::memcpy (appendRecord (sample, numBytes), bytes, (size_t) numBytes);
     }
 
     // The events of another buffer from `from` up to `to`, in their order.
@@ -81,14 +77,9 @@ private:
     // it starts with a status byte and is no longer than that status says.
     // Anything else (system exclusive, meta events, running status, excess
     // bytes) goes through addEvent, which measures and cuts it.
-    static bool isWholeShortMessage (const juce::uint8* bytes, int numBytes) noexcept
+    static bool isWholeShortMessage (juce::uint8 status, int numBytes) noexcept
     {
-        if (numBytes < 1 || numBytes > maxDirectBytes)
-            return false;
-
-        const auto status = bytes[0];
-
-        if (status < 0x80)
+        if (status < 0x80 || numBytes > maxDirectBytes)
             return false;
 
         if (status < 0xf0)
@@ -99,6 +90,27 @@ private:
 
         return status != 0xf0 && status != 0xf7 && status != 0xff
                  && numBytes <= juce::MidiMessage::getMessageLengthFromFirstByte (status);
+    }
+
+    void addEvent (int sample, const juce::uint8* bytes, int numBytes)
+    {
+        flush();
+        buffer.addEvent (bytes, numBytes, sample);
+        lastSample = juce::jmax (lastSample, sample);
+    }
+
+    // Lays out the record of a message of numBytes at `sample`; answers where its bytes go.
+    juce::uint8* appendRecord (int sample, int numBytes)
+    {
+        if (numPending > pendingBytes - recordBytes)
+            flush();
+
+        auto* record = pending + numPending;
+        juce::writeUnaligned<juce::int32> (record, (juce::int32) sample);
+        juce::writeUnaligned<juce::uint16> (record + sizeof (juce::int32), (juce::uint16) numBytes);
+        numPending += headerBytes + numBytes;
+        lastSample = sample;
+        return record + headerBytes;
     }
 
     juce::MidiBuffer& buffer;
