@@ -172,13 +172,15 @@ private:
         return juce::jlimit (FloatType (0.01), FloatType (1.99), point);
     }
 
-    int tableSize = 512;
-    int stepsPerCycle = 16;
+    // Constants, so that the compiler folds what they make exact (a
+    // division by 1 or by 16) out of the warp and its inverse.
+    static constexpr int tableSize = 512;
+    static constexpr int stepsPerCycle = 16;
+    static constexpr FloatType pairStart = 0;
+    static constexpr FloatType pairMid = 1;
+    static constexpr FloatType pairEnd = 2;
     FloatType swingPoint = 1;
     FloatType builtSwingPoint = 0;
-    FloatType pairStart = 0;
-    FloatType pairMid = 1;
-    FloatType pairEnd = 2;
     OvLookupTable<FloatType> swingTable;
     juce::Array<FloatType> tableValues;
     int numTableBuilds = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/OvKEVA_MidiBufferWriter.h"
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct NoteHandler
         starts.reserve (reservedNotes);
         events.reserve (2 * reservedNotes);
         order.reserve (2 * reservedNotes);
+        keys.reserve (2 * reservedNotes);
     }
 
     // Makes room for the notes of blocks of up to maxBlockSize samples (allocates).
@@ -58,14 +60,17 @@ struct NoteHandler
         starts.reserve (room);
         events.reserve (2 * room + noteList.capacity());
         order.reserve (events.capacity());
+        keys.reserve (events.capacity());
     }
 
-    // A track starts a note at `position` of the current block, `length`
-    // samples long. With cutOwnTrack it ends every pending note of its track;
-    // it always ends a pending note of the same number on the same channel.
+    // A track starts a note at `position` (0 or later) of the current block,
+    // `length` samples long, on MIDI channel 1..16 and note 0..127 (limited
+    // to them). With cutOwnTrack it ends every pending note of its track; it
+    // always ends a pending note of the same number on the same channel.
     void startNote (int track, int channel, int noteNumber, float velocity, int position, int length, bool cutOwnTrack)
     {
-        starts.emplace_back (track, channel, noteNumber, velocity, position, length, cutOwnTrack);
+        starts.emplace_back (track, juce::jlimit (1, 16, channel), juce::jlimit (0, 127, noteNumber), velocity,
+                             juce::jmax (0, position), length, cutOwnTrack);
     }
 
     // The block's notes after the mode engine has run: starts them in time
@@ -92,21 +97,7 @@ struct NoteHandler
     // perTrackOut with track t on channel t + 1.
     void writeBlock (juce::MidiBuffer& mainOut, juce::MidiBuffer* perTrackOut)
     {
-        // Few events, mostly in order already: an insertion sort of their
-        // indices (stable: events alike keep the order they were made in).
-        order.clear();
-
-        for (int i = 0; i < (int) events.size(); ++i)
-        {
-            auto j = order.size();
-            order.push_back (i);
-
-            for (; j > 0 && comesBefore (events[(size_t) i], events[(size_t) order[j - 1]]); --j)
-                order[j] = order[j - 1];
-
-            order[j] = i;
-        }
-
+        sortEvents();
         writeEvents (mainOut, false);
 
         if (perTrackOut != nullptr)
@@ -142,16 +133,6 @@ private:
         float velocity;
     };
 
-    // By sample; at a sample the note-offs first, then by channel and note,
-    // so that the order never depends on where the host cut its blocks.
-    static bool comesBefore (const Event& a, const Event& b) noexcept
-    {
-        if (a.sample != b.sample)  return a.sample < b.sample;
-        if (a.isOn != b.isOn)      return ! a.isOn;
-        if (a.channel != b.channel) return a.channel < b.channel;
-        return a.noteNumber < b.noteNumber;
-    }
-
     void addOff (const NoteInfo& note, int position)
     {
         events.emplace_back (position, false, note.midiCh, note.trkIdx, note.noteNumber, 0.0f);
@@ -159,25 +140,55 @@ private:
 
     void resolveStarts()
     {
-        // Stable: notes at the same sample keep the order of their tracks.
-        order.clear();
+        // By position; notes at the same sample keep the order of their
+        // tracks (the key holds the position, then the index). Few starts,
+        // mostly in order already: an insertion sort.
+        keys.clear();
 
-        for (int i = 0; i < (int) starts.size(); ++i)
+        for (size_t i = 0; i < starts.size(); ++i)
         {
-            auto j = order.size();
-            order.push_back (i);
-            const auto position = starts[(size_t) i].position;
+            const auto key = (std::uint64_t) starts[i].position << 32 | i;
+            auto j = keys.size();
+            keys.push_back (key);
 
-            for (; j > 0 && position < starts[(size_t) order[j - 1]].position; --j)
-                order[j] = order[j - 1];
+            for (; j > 0 && key < keys[j - 1]; --j)
+                keys[j] = keys[j - 1];
 
-            order[j] = i;
+            keys[j] = key;
         }
 
-        for (const auto i : order)
-            resolve (starts[(size_t) i]);
+        for (const auto key : keys)
+            resolve (starts[(size_t) (key & 0xffffffffu)]);
 
         starts.clear();
+    }
+
+    // Puts the events in time order, the note-offs first at a sample, then
+    // by channel and note, so that the order never depends on where the
+    // host cut its blocks; events alike keep the order they were made in.
+    void sortEvents()
+    {
+        // startNote() keeps the sample, channel and note in the key's fields.
+        const auto num = events.size();
+        keys.resize (num);
+        order.resize (num);
+
+        for (size_t i = 0; i < num; ++i)
+        {
+            const auto& e = events[i];
+            const auto key = (std::uint64_t) e.sample << 13 | (std::uint64_t) e.isOn << 12
+                               | (std::uint64_t) e.channel << 7 | (std::uint64_t) e.noteNumber;
+            auto j = i;
+
+            for (; j > 0 && key < keys[j - 1]; --j)
+            {
+                keys[j] = keys[j - 1];
+                order[j] = order[j - 1];
+            }
+
+            keys[j] = key;
+            order[j] = (int) i;
+        }
     }
 
     // The block's events as MIDI, in `order`.
@@ -261,7 +272,8 @@ private:
 
     std::vector<Start> starts;
     std::vector<Event> events;
-    std::vector<int> order;  // of the starts or the events, sorted
+    std::vector<std::uint64_t> keys;  // of the starts or the events, sorted
+    std::vector<int> order;           // the events' indices in that order
 
     JUCE_DECLARE_NON_COPYABLE (NoteHandler)
 };
