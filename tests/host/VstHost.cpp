@@ -16,26 +16,6 @@ juce::File bundleUnderTest()
     return juce::File (OVKEVA_BUILT_VST3_BUNDLE);
 }
 
-void runMessageLoop (int ms)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-}
-
-bool waitFor (const std::function<bool()>& condition, int timeoutMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-
-        runMessageLoop (5);
-    }
-
-    return true;
-}
-
 juce::Optional<juce::AudioPlayHead::PositionInfo> ScriptedPlayHead::getPosition() const
 {
     PositionInfo info;

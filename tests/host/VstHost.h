@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "../support/MessageLoop.h"
+
 // A small VST3 host built on JUCE's own hosting classes: it loads the plug-in
 // bundle as a DAW would and drives it with a scripted transport.
 namespace ovkeva::host
@@ -94,9 +96,14 @@ namespace ovkeva::host
     };
 
     // The host's message loop: runs it for a while, or until the condition
-    // holds (false when the deadline passed first).
-    void runMessageLoop (int ms);
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 10000);
+    // holds (false when the deadline passed first; a bundle's editor under
+    // Xvfb is given ten seconds).
+    using ovtest::runMessageLoop;
+
+    inline bool waitFor (const std::function<bool()>& condition, int timeoutMs = 10000)
+    {
+        return ovtest::waitFor (condition, timeoutMs);
+    }
 
     // True for the parameters JUCE's VST3 wrapper adds on its own.
     bool isWrapperParameter (const juce::AudioProcessorParameter& p);

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginProcessor.h"
+#include "support/MessageLoop.h"
+
+using ovtest::runMessageLoop;
 
 namespace
 {
-    void runMessageLoop (int ms)
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-    }
-
     void setParam (OvkevaAudioProcessor& p, const juce::String& id, float plainValue)
     {
         p.setValueToValueTree (p.getProfile().getParamIndexFromString (id), plainValue);

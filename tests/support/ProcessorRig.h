@@ -6,32 +6,12 @@
 #include <vector>
 
 #include "plugin/PluginProcessor.h"
+#include "support/MessageLoop.h"
 
 // The processor as a host drives it in the tests: an editor that records the
 // command messages it receives, message-loop helpers, and block runners.
 namespace ovtest
 {
-    inline void runMessageLoop (int ms)
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-    }
-
-    // Runs the message loop until `done` answers true or `timeoutMs` passed.
-    inline bool waitFor (const std::function<bool()>& done, int timeoutMs = 2000)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-
-            runMessageLoop (2);
-        }
-
-        return true;
-    }
-
     // Runs `work` on a thread of its own, as a host calls from its own
     // threads, while this (the message) thread keeps dispatching messages;
     // answers the milliseconds the work took.
