@@ -87,32 +87,31 @@ juce::Image grabScreen (juce::Rectangle<int> area)
     return image;
 }
 
-int litPixels (const juce::Image& image, juce::Rectangle<int> area)
+// Pixels of the area whose colour passes the test.
+int pixelsWhere (const juce::Image& image, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& test)
 {
     int n = 0;
 
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            n += image.getPixelAt (x, y).getBrightness() > 0.25f ? 1 : 0;
+            n += test (image.getPixelAt (x, y)) ? 1 : 0;
 
     return n;
+}
+
+int litPixels (const juce::Image& image, juce::Rectangle<int> area)
+{
+    return pixelsWhere (image, area, [] (juce::Colour c) { return c.getBrightness() > 0.25f; });
 }
 
 // Pixels of the area within a small distance of the colour.
 int pixelsNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
 {
-    int n = 0;
-
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-        {
-            const auto c = image.getPixelAt (x, y);
-            const int d = std::abs (c.getRed() - colour.getRed()) + std::abs (c.getGreen() - colour.getGreen())
-                        + std::abs (c.getBlue() - colour.getBlue());
-            n += d < 40 ? 1 : 0;
-        }
-
-    return n;
+    return pixelsWhere (image, area, [colour] (juce::Colour c)
+    {
+        return std::abs (c.getRed() - colour.getRed()) + std::abs (c.getGreen() - colour.getGreen())
+                 + std::abs (c.getBlue() - colour.getBlue()) < 40;
+    });
 }
 
 // The accent colours of tracks 1, 2 and 3.
@@ -134,18 +133,6 @@ void expectTrackRows (const juce::Image& shot, float scale)
             if (other != t)
                 EXPECT_LT (pixelsNear (shot, row, trackAccents[other]), own / 10) << "track " << t + 1;
     }
-}
-
-// Pixels of the area whose colour passes the test.
-int pixelsWhere (const juce::Image& image, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& test)
-{
-    int n = 0;
-
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            n += test (image.getPixelAt (x, y)) ? 1 : 0;
-
-    return n;
 }
 
 // Pixels in which two images of the same size differ.
