@@ -140,25 +140,11 @@ private:
 
     void resolveStarts()
     {
-        // By position; notes at the same sample keep the order of their
-        // tracks (the key holds the position, then the index). Few starts,
-        // mostly in order already: an insertion sort.
-        keys.clear();
+        // By position; notes at the same sample keep the order of their tracks.
+        sortByKeys (starts.size(), [this] (size_t i) { return (std::uint64_t) starts[i].position; });
 
-        for (size_t i = 0; i < starts.size(); ++i)
-        {
-            const auto key = (std::uint64_t) starts[i].position << 32 | i;
-            auto j = keys.size();
-            keys.push_back (key);
-
-            for (; j > 0 && key < keys[j - 1]; --j)
-                keys[j] = keys[j - 1];
-
-            keys[j] = key;
-        }
-
-        for (const auto key : keys)
-            resolve (starts[(size_t) (key & 0xffffffffu)]);
+        for (const auto i : order)
+            resolve (starts[(size_t) i]);
 
         starts.clear();
     }
@@ -169,15 +155,26 @@ private:
     void sortEvents()
     {
         // startNote() keeps the sample, channel and note in the key's fields.
-        const auto num = events.size();
+        sortByKeys (events.size(), [this] (size_t i)
+        {
+            const auto& e = events[i];
+            return (std::uint64_t) e.sample << 13 | (std::uint64_t) e.isOn << 12
+                     | (std::uint64_t) e.channel << 7 | (std::uint64_t) e.noteNumber;
+        });
+    }
+
+    // Fills `order` with the indices 0..num-1 sorted by keyOf (index), those
+    // with equal keys in index order. Few entries, mostly in order already:
+    // an insertion sort, comparing the keys kept beside the indices.
+    template <typename KeyOf>
+    void sortByKeys (size_t num, KeyOf keyOf)
+    {
         keys.resize (num);
         order.resize (num);
 
         for (size_t i = 0; i < num; ++i)
         {
-            const auto& e = events[i];
-            const auto key = (std::uint64_t) e.sample << 13 | (std::uint64_t) e.isOn << 12
-                               | (std::uint64_t) e.channel << 7 | (std::uint64_t) e.noteNumber;
+            const auto key = keyOf (i);
             auto j = i;
 
             for (; j > 0 && key < keys[j - 1]; --j)
@@ -273,7 +270,7 @@ private:
     std::vector<Start> starts;
     std::vector<Event> events;
     std::vector<std::uint64_t> keys;  // of the starts or the events, sorted
-    std::vector<int> order;           // the events' indices in that order
+    std::vector<int> order;           // their indices in that order
 
     JUCE_DECLARE_NON_COPYABLE (NoteHandler)
 };
