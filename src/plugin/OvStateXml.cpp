@@ -11,6 +11,19 @@ namespace
     constexpr juce::uint32 binaryXmlMagic = 0x21324356;
 }
 
+void wrapBinary (juce::MemoryBlock& destination, const std::function<void (juce::OutputStream&)>& writeText)
+{
+    {
+        juce::MemoryOutputStream out (destination, false);
+        out.writeInt ((int) binaryXmlMagic);
+        out.writeInt (0);
+        writeText (out);
+        out.writeByte (0);
+    }
+
+    static_cast<juce::uint32*> (destination.getData())[1] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) destination.getSize() - 9);
+}
+
 std::string_view unwrapBinary (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= 8)

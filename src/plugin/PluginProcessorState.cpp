@@ -23,7 +23,6 @@ namespace
     constexpr int defaultPresetRating = 400003;
     constexpr int trackSnapParamIndex = 5;
     constexpr int maxSelectableTrack = 2;
-    constexpr juce::uint32 binaryXmlMagic = 0x21324356;   // JUCE's binary XML wrapper
 
     // Names and authors longer than this are cut (a name is shown on one line).
     constexpr int maxPresetTextLength = 1024;
@@ -104,17 +103,7 @@ void OvkevaAudioProcessor::writeState (juce::OutputStream& out)
 
 void OvkevaAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    // As AudioProcessor::copyXmlToBinary writes it: a magic number, the
-    // length, the text on one line and a terminating zero.
-    {
-        juce::MemoryOutputStream out (destData, false);
-        out.writeInt ((int) binaryXmlMagic);
-        out.writeInt (0);
-        writeState (out);
-        out.writeByte (0);
-    }
-
-    static_cast<juce::uint32*> (destData.getData())[1] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) destData.getSize() - 9);
+    ovkeva::statexml::wrapBinary (destData, [this] (juce::OutputStream& out) { writeState (out); });
 }
 
 void OvkevaAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
