@@ -26,7 +26,6 @@ public:
 
     // The key's UTF-8 text (it lives as long as the table).
     std::string_view text (int code) const                  { return texts[(size_t) code]; }
-    const std::vector<juce::Identifier>& getKeys() const noexcept { return keys; }
 
     // The code of a key, or -1 when the table does not hold it.
     int codeOf (const juce::Identifier& key) const noexcept
