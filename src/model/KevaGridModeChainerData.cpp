@@ -157,7 +157,7 @@ void KevaGridModeChainerData::getSnapshotStates (juce::XmlElement& mainTreeXml) 
     }
 }
 
-void KevaGridModeChainerData::setSnapshotStatesFromValueTree (juce::ValueTree mainTree)
+void KevaGridModeChainerData::setSnapshotStatesFromValueTree (juce::ValueTree mainTree, const KnownSnapshotValues& known)
 {
     const auto chainers = mainTree.getChildWithName (tk::chainerRoot());
 
@@ -166,19 +166,20 @@ void KevaGridModeChainerData::setSnapshotStatesFromValueTree (juce::ValueTree ma
         const auto chainerNode = chainers.getChildWithName (tk::chainerNode (n));
 
         for (int s = 1; s <= numSnapshots; ++s)
-            setSnapshotStateFromNode (n - 1, s - 1, chainerNode.getChildWithName (tk::snapshotNode (s)));
+            loadSnapshot (n - 1, s - 1, chainerNode.getChildWithName (tk::snapshotNode (s)), known);
     }
 }
 
-void KevaGridModeChainerData::setSnapshotStateFromNode (int c0, int s0, const juce::ValueTree& node)
+void KevaGridModeChainerData::loadSnapshot (int c0, int s0, const juce::ValueTree& node, const KnownSnapshotValues& known)
 {
+    if (const auto* values = known ? known (c0, s0, node) : nullptr)
+    {
+        loadSnapshot (c0, s0, [values] (int code) { return values + code; });
+        return;
+    }
+
     const auto& keys = snapshotKeys (c0 + 1);
     loadSnapshot (c0, s0, [&] (int code) { return node.getPropertyPointer (keys[code]); });
-}
-
-void KevaGridModeChainerData::setSnapshotStateFromValues (int c0, int s0, const juce::var* values)
-{
-    loadSnapshot (c0, s0, [values] (int code) { return values + code; });
 }
 
 template <typename ValueOf>

@@ -63,14 +63,9 @@ public:
     void getSnapshotStates (juce::XmlElement& mainTreeXml) const;
 
     // Reloads every snapshot record from the main tree's "cte" part; a missing
-    // node or property yields the defaults.
-    void setSnapshotStatesFromValueTree (juce::ValueTree mainTree);
-
-    // One snapshot record (chainer and snapshot 0..7) from its node (an
-    // invalid node gives the defaults); or from the node's values in key
-    // order (every key present).
-    void setSnapshotStateFromNode (int chainer, int snapshot, const juce::ValueTree& node);
-    void setSnapshotStateFromValues (int chainer, int snapshot, const juce::var* valuesInKeyOrder);
+    // node or property yields the defaults. A node whose values `known` gives
+    // (every key, in key order) loads them instead of its properties.
+    void setSnapshotStatesFromValueTree (juce::ValueTree mainTree, const KnownSnapshotValues& known = {});
 
     // The stored form of a chain step's block choice: 0..7, or the empty row.
     static int blockChoice (int value) noexcept
@@ -90,6 +85,8 @@ public:
 
 private:
     void store (int position, int snapshot, float value);
+
+    void loadSnapshot (int chainer, int snapshot, const juce::ValueTree& node, const KnownSnapshotValues& known);
 
     template <typename ValueOf>
     void loadSnapshot (int chainer, int snapshot, ValueOf&& valueOf);

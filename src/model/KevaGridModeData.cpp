@@ -318,7 +318,7 @@ void KevaGridModeData::getSnapshotStates (juce::ValueTree mainTree) const
     }
 }
 
-void KevaGridModeData::setSnapshotStatesFromValueTree (juce::ValueTree mainTree)
+void KevaGridModeData::setSnapshotStatesFromValueTree (juce::ValueTree mainTree, const KnownSnapshotValues& known)
 {
     for (int t = 1; t <= numTracks; ++t)
     {
@@ -329,19 +329,20 @@ void KevaGridModeData::setSnapshotStatesFromValueTree (juce::ValueTree mainTree)
 
         for (int s = 1; s <= numSnapshots; ++s)
             if (const auto node = trackNode.getChildWithName (tk::snapshotNode (s)); node.isValid())
-                setSnapshotStateFromNode (t - 1, s - 1, node);
+                loadSnapshot (t - 1, s - 1, node, known);
     }
 }
 
-void KevaGridModeData::setSnapshotStateFromNode (int t0, int s0, const juce::ValueTree& node)
+void KevaGridModeData::loadSnapshot (int t0, int s0, const juce::ValueTree& node, const KnownSnapshotValues& known)
 {
+    if (const auto* values = known ? known (t0, s0, node) : nullptr)
+    {
+        loadSnapshot (t0, s0, [values] (int code) { return values + code; });
+        return;
+    }
+
     const auto& keys = snapshotKeys (t0 + 1);
     loadSnapshot (t0, s0, [&] (int code) { return node.getPropertyPointer (keys[code]); });
-}
-
-void KevaGridModeData::setSnapshotStateFromValues (int t0, int s0, const juce::var* values)
-{
-    loadSnapshot (t0, s0, [values] (int code) { return values + code; });
 }
 
 template <typename ValueOf>

@@ -76,14 +76,9 @@ public:
 
     // Reloads every snapshot record from the main tree. A missing track or
     // snapshot node leaves its records as they are; a missing property takes
-    // its default.
-    void setSnapshotStatesFromValueTree (juce::ValueTree mainTree);
-
-    // One snapshot record (track and snapshot 0..7) from its node, as above;
-    // or from the node's values in key order (every key present, as a node
-    // read in the order the tree is built holds them).
-    void setSnapshotStateFromNode (int track, int snapshot, const juce::ValueTree& node);
-    void setSnapshotStateFromValues (int track, int snapshot, const juce::var* valuesInKeyOrder);
+    // its default. A node whose values `known` gives (every key, in key
+    // order) loads them instead of its properties.
+    void setSnapshotStatesFromValueTree (juce::ValueTree mainTree, const KnownSnapshotValues& known = {});
 
     // The keys of a snapshot node of track t (1..8), in the order the node
     // holds them: the master chainer, then per block its direction and size
@@ -100,6 +95,8 @@ public:
 
 private:
     void store (int position, int snapshot, float value);
+
+    void loadSnapshot (int track, int snapshot, const juce::ValueTree& node, const KnownSnapshotValues& known);
 
     template <typename ValueOf>
     void loadSnapshot (int track, int snapshot, ValueOf&& valueOf);

@@ -2,6 +2,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
+
 #include "model/OvAtomicField.h"
 #include "model/OvModelValues.h"
 #include "model/OvParamIdList.h"
@@ -56,6 +58,11 @@ public:
     };
 
     static constexpr int modGroupSize = 5;
+
+    // For the snapshot models' loads: the values of a snapshot node already
+    // read in key order, given the (0-based) track or chainer, the snapshot and
+    // the node; nullptr where the node's own properties are to be read.
+    using KnownSnapshotValues = std::function<const juce::var* (int, int, const juce::ValueTree&)>;
 
     OvDataModelBase() = default;
     virtual ~OvDataModelBase() = default;

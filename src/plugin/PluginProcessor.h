@@ -229,7 +229,6 @@ private:
     void loadState (const juce::XmlElement* root, juce::ValueTree loadedMain, juce::ValueTree loadedScale,
                     const ovkeva::statetext::ParsedState* parsed = nullptr);
     void takeOverMainTree (juce::ValueTree loaded, const ovkeva::statetext::ParsedState* parsed);
-    void loadSnapshotModels (const ovkeva::statetext::ParsedState* parsed);
     static void completeChainers (juce::ValueTree& loaded);
     static void copyBlockKeys (const juce::ValueTree& source, juce::ValueTree& dest,
                                int sourceTrack, int sourceBlock, int destTrack, int destBlock);

@@ -301,43 +301,21 @@ void OvkevaAudioProcessor::takeOverMainTree (juce::ValueTree loaded, const ovkev
     while (loaded.getNumChildren() > 0)
         moveNode (loaded.getChild (0), mainTree, -1);
 
-    loadSnapshotModels (parsed);
+    // A snapshot node read from the state in key order gives its values directly.
+    OvDataModelBase::KnownSnapshotValues knownGrid, knownChainers;
+
+    if (parsed != nullptr)
+    {
+        knownGrid = [parsed] (int t, int s, const juce::ValueTree& node) { return parsed->gridValues (t, s, node); };
+        knownChainers = [parsed] (int c, int s, const juce::ValueTree& node) { return parsed->chainerValues (c, s, node); };
+    }
+
+    gridData.setSnapshotStatesFromValueTree (mainTree, knownGrid);
+    chainerData.setSnapshotStatesFromValueTree (mainTree, knownChainers);
     euclidData.setStepModeStatesFromVt (mainTree);
 
     if (const auto stepModeTree = mainTree.getChildWithName (tk::stepModeRoot()); stepModeTree.isValid())
         mainEngine.setStepModeTree (stepModeTree);
-}
-
-// The grid and chainer models load every snapshot from the main tree, as
-// setSnapshotStatesFromValueTree does; a node read from the state in key
-// order gives its values directly.
-void OvkevaAudioProcessor::loadSnapshotModels (const ovkeva::statetext::ParsedState* parsed)
-{
-    const auto chainers = mainTree.getChildWithName (tk::chainerRoot());
-
-    for (int t = 0; t < KevaGridModeData::numTracks; ++t)
-    {
-        const auto trackNode = mainTree.getChildWithName (tk::gridTrackNode (t + 1));
-        const auto chainerNode = chainers.getChildWithName (tk::chainerNode (t + 1));
-
-        for (int s = 0; s < KevaGridModeData::numSnapshots; ++s)
-        {
-            if (const auto node = trackNode.getChildWithName (tk::snapshotNode (s + 1)); node.isValid())
-            {
-                if (const auto* values = parsed != nullptr ? parsed->gridValues (t, s, node) : nullptr)
-                    gridData.setSnapshotStateFromValues (t, s, values);
-                else
-                    gridData.setSnapshotStateFromNode (t, s, node);
-            }
-
-            const auto node = chainerNode.getChildWithName (tk::snapshotNode (s + 1));
-
-            if (const auto* values = parsed != nullptr ? parsed->chainerValues (t, s, node) : nullptr)
-                chainerData.setSnapshotStateFromValues (t, s, values);
-            else
-                chainerData.setSnapshotStateFromNode (t, s, node);
-        }
-    }
 }
 
 void OvkevaAudioProcessor::completeChainers (juce::ValueTree& loaded)
