@@ -4,6 +4,7 @@
 // (host.xvfb.Editor, which sets OVKEVA_X_TESTS=1); anywhere else they skip.
 
 #include "VstHost.h"
+#include "../support/PixelCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -90,13 +91,7 @@ juce::Image grabScreen (juce::Rectangle<int> area)
 // Pixels of the area whose colour passes the test.
 int pixelsWhere (const juce::Image& image, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& test)
 {
-    int n = 0;
-
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            n += test (image.getPixelAt (x, y)) ? 1 : 0;
-
-    return n;
+    return ovtest::countPixels (image.getClippedImage (area), test);
 }
 
 int litPixels (const juce::Image& image, juce::Rectangle<int> area)

@@ -4,6 +4,7 @@
 // JUCE's software renderer and probe pixels, instead of comparing golden images.
 
 #include "gui/laf/OvCLAF_Base.h"
+#include "support/PixelCounts.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -49,17 +50,6 @@ inline juce::Image paintImage (int width, int height, const std::function<void (
 inline juce::Image paintComponent (juce::Component& c)
 {
     return paintImage (c.getWidth(), c.getHeight(), [&c] (juce::Graphics& g) { c.paintEntireComponent (g, true); });
-}
-
-inline int countPixels (const juce::Image& image, const std::function<bool (juce::Colour)>& predicate)
-{
-    int n = 0;
-
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            n += predicate (image.getPixelAt (x, y)) ? 1 : 0;
-
-    return n;
 }
 
 inline int countPixelsInRow (const juce::Image& image, int y, const std::function<bool (juce::Colour)>& predicate)
