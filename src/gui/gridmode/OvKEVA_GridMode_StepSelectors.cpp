@@ -4,6 +4,8 @@
 #include "gui/gridmode/OvKEVA_GridMode_Upper_StepSliderUnit.h"
 #include "gui/widgets/OvStepKinds.h"
 
+#include <cmath>
+
 namespace
 {
     // The palette, held while a style is made (before the group holds its own).
@@ -86,6 +88,14 @@ void UpperPanelTrkSelButton::selectionClicked (int index)
 
     if (auto* hub = OvKEVA_GridMode_Hub::find (*this))
         hub->trkSelButtonClicked (juce::jlimit (0, style.valueMax, index));
+}
+
+//==============================================================================
+int selectedStepPage (const OvRadioButtonGroupBase& pageSelector)
+{
+    const double v = pageSelector.paramSlider.getValue();
+    const int last = OvStepKinds::numKinds - 1;
+    return std::isfinite (v) ? juce::jlimit (0, last, (int) juce::jlimit (-1.0, (double) last + 1.0, v)) : 0;
 }
 
 //==============================================================================

@@ -32,6 +32,10 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UpperPanelTrkSelButton)
 };
 
+/** The step page 0..5 a page selector's parameter value chooses: truncated
+    and held in range, 0 for a value that is not a number. */
+int selectedStepPage (const OvRadioButtonGroupBase& pageSelector);
+
 /** The step parameter every block unit of one track shows: "Velo", "Gate",
     "Pitch", "Prob", "Shift", "Roll" stacked vertically, on
     "trk<t>_stepparam" (0..5). Its owner, the track's step-slider panel,

@@ -2,8 +2,6 @@
 
 #include "gui/gridmode/OvKEVA_GridMode_UpperPanel.h"
 
-#include <cmath>
-
 OvKEVA_GridMode_Upper_StepSliderPanel::OvKEVA_GridMode_Upper_StepSliderPanel()
 {
     for (auto& unit : units)
@@ -35,9 +33,7 @@ void OvKEVA_GridMode_Upper_StepSliderPanel::setAttachment (juce::AudioProcessorV
 
 int OvKEVA_GridMode_Upper_StepSliderPanel::getPage() const
 {
-    const double v = stepParamButton.paramSlider.getValue();
-    const int last = OvStepKinds::numKinds - 1;
-    return std::isfinite (v) ? juce::jlimit (0, last, (int) juce::jlimit (-1.0, (double) last + 1.0, v)) : 0;
+    return selectedStepPage (stepParamButton);
 }
 
 void OvKEVA_GridMode_Upper_StepSliderPanel::trkPageButtonClicked (int page)

@@ -120,17 +120,11 @@ void OvKEVA_GridMode_Upper_StepSliderUnit::trigRndRst (int mode)
     stepSliders[(size_t) page].trigRndRst (mode, std::pow (range, (double) 1.2f), resetValue);
 }
 
-int OvKEVA_GridMode_Upper_StepSliderUnit::selectedPage() const
-{
-    const double v = stepParamButton.paramSlider.getValue();
-    return std::isfinite (v) ? juce::jlimit (0, numKinds - 1, (int) juce::jlimit (-1.0, (double) numKinds, v)) : 0;
-}
-
 void OvKEVA_GridMode_Upper_StepSliderUnit::UpperShiftArrowClicked (int action)
 {
     if (action == StepCtrlButton::increment || action == StepCtrlButton::decrement)
     {
-        stepSliders[(size_t) selectedPage()].shiftArrowClicked (action);
+        stepSliders[(size_t) selectedStepPage (stepParamButton)].shiftArrowClicked (action);
         return;
     }
 
@@ -154,7 +148,7 @@ void OvKEVA_GridMode_Upper_StepSliderUnit::handleCommandMessage (int command)
 {
     if (command == reloadShownRowCommand)
     {
-        stepSliders[(size_t) selectedPage()].snapShotChanged (snapIndex);
+        stepSliders[(size_t) selectedStepPage (stepParamButton)].snapShotChanged (snapIndex);
     }
     else if (command == reloadAllRowsCommand)
     {

@@ -87,8 +87,6 @@ public:
     StepCtrlButton stepCtrlButton;
 
 private:
-    int selectedPage() const;
-
     juce::ValueTree mainTree;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvKEVA_GridMode_Upper_StepSliderUnit)
