@@ -134,8 +134,7 @@ void OvKEVA_GridMode_Upper_StepSliderUnit::UpperShiftArrowClicked (int action)
     // A shift moves the block's on/off cells in the track row the same way.
     if (action < StepCtrlButton::increment)
         if (auto* panel = findParentComponentOfClass<OvKEVA_GridMode_Upper_StepSliderPanel>())
-            if (auto* upper = panel->findParentComponentOfClass<OvKEVA_GridMode_UpperPanel>())
-                upper->UpperShiftArrowClicked (panel->trkIndex, blkIndex, action);
+            panel->UpperShiftArrowClicked (blkIndex, action);
 }
 
 void OvKEVA_GridMode_Upper_StepSliderUnit::gridShiftArrowClicked (int action)
