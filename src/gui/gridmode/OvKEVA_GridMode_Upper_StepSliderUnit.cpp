@@ -83,10 +83,6 @@ void OvKEVA_GridMode_Upper_StepSliderUnit::setAttachment (juce::AudioProcessorVa
 
     stepParamButton.setAttachment (state, "trk" + juce::String (trkIndex + 1) + "_stepparam");
     mainTree = tree;
-
-    // Every unit of the track comes to the page of the parameter.
-    if (auto* panel = findParentComponentOfClass<OvKEVA_GridMode_Upper_StepSliderPanel>())
-        panel->stepParamButtonClicked();
 }
 
 //==============================================================================
