@@ -224,14 +224,8 @@ void OvKEVA_GridMode_UpperPanel::presetChanged()
 
 void OvKEVA_GridMode_UpperPanel::initAllTriggered()
 {
-    for (auto& panel : stepSliderPanels)
-        for (auto& unit : panel.units)
-        {
-            unit.snapIndex = 0;
-
-            for (auto& row : unit.stepSliders)
-                row.snapShotChanged (0);
-        }
+    for (int t = 0; t < numTracks; ++t)
+        trackSnapshotChanged (t, 0);
 
     chainerPanel.initAllTriggered();
     loadBoxes();
