@@ -169,7 +169,7 @@ void OvKEVA_GridMode_UpperPanel::setAttachment (juce::AudioProcessorValueTreeSta
         setAllBoxes[(size_t) k].onValueChange = [this, k] { setAllChanged (k); };
 
     rndRstButton.paramID = "stepsliderrnd";
-    rndRangeBox.onValueChange = [this] { writeRootProperty (rangeKey, rndRangeBox.getValue()); };
+    rndRangeBox.onValueChange = [this] { writeNumberIfChanged (mainTree, rangeKey, rndRangeBox.getValue()); };
 
     showSetAllBox (stepSliderPanels[0].getPage());
 }
@@ -184,18 +184,6 @@ void OvKEVA_GridMode_UpperPanel::loadBoxes()
     rndRangeBox.setValue ((double) mv::readFloat (root, rangeKey, 1.0f), juce::dontSendNotification);
 }
 
-void OvKEVA_GridMode_UpperPanel::writeRootProperty (const juce::Identifier& key, double value)
-{
-    if (! mainTree.isValid())
-        return;
-
-    // Compared by meaning: a loaded state holds its numbers as text.
-    const auto* stored = mainTree.getPropertyPointer (key);
-
-    if (stored == nullptr || stored->toString().getDoubleValue() != value)
-        mainTree.setProperty (key, value, nullptr);
-}
-
 void OvKEVA_GridMode_UpperPanel::setAllChanged (int page)
 {
     const double v = setAllValueForRows (page);
@@ -203,7 +191,7 @@ void OvKEVA_GridMode_UpperPanel::setAllChanged (int page)
     for (auto& unit : stepSliderPanels[(size_t) getFocusedTrack()].units)
         unit.setAllVal (v, page);
 
-    writeRootProperty (setAllKey (page), setAllBoxes[(size_t) page].getValue());
+    writeNumberIfChanged (mainTree, setAllKey (page), setAllBoxes[(size_t) page].getValue());
 }
 
 void OvKEVA_GridMode_UpperPanel::handleCommandMessage (int command)

@@ -134,7 +134,6 @@ private:
     void showSetAllBox (int page);
     void loadBoxes();
     void setAllChanged (int page);
-    void writeRootProperty (const juce::Identifier& key, double value);
     OvKEVA_GridMode_Upper_StepSliderPanel* panelOf (int track);
 
     juce::SharedResourcePointer<OvCLAF_Label> labelLook;

@@ -164,14 +164,7 @@ void Mslider::updateStepTreeState (int step)
         return;
 
     const double value = sliders[index].getValue();
-    const auto* stored = node.getPropertyPointer (key);
-
-    // Compared by meaning: a loaded state holds its numbers as text, and
-    // rewriting the same number would still notify the tree's listeners and
-    // mark the preset as changed.
-    if (stored == nullptr || stored->toString().getDoubleValue() != value)
-        node.setProperty (key, value, nullptr);
-
+    writeNumberIfChanged (node, key, value);
     storedValues[index] = value;
 }
 
