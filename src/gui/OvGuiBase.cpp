@@ -52,11 +52,11 @@ void OvKeva_GuiBase::makePanelKnob (juce::Slider& slider, juce::LookAndFeel& loo
 }
 
 void OvKeva_GuiBase::makeValueBox (juce::Slider& box, juce::LookAndFeel& look, double fontSize,
-                                   const juce::MouseCursor& cursor, juce::Colour textColour)
+                                   const juce::MouseCursor& mouseCursor, juce::Colour textColour)
 {
     addAndMakeVisible (box);
     box.setLookAndFeel (&look);
-    box.setMouseCursor (cursor);
+    box.setMouseCursor (mouseCursor);
     box.setRange (0.0, 1.0, 0.0);
     box.getProperties().set (OvStyle::Keys::barflag, 1);
     box.getProperties().set (OvStyle::Keys::fontsize, fontSize);

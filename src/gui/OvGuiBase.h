@@ -71,7 +71,7 @@ public:
         down or sideways without a text box, every colour the upper area's
         but the text, and the knobs' velocity drag. */
     void makeValueBox (juce::Slider& box, juce::LookAndFeel& look, double fontSize,
-                       const juce::MouseCursor& cursor, juce::Colour textColour);
+                       const juce::MouseCursor& mouseCursor, juce::Colour textColour);
 
     //==========================================================================
     /** The note-class name of the value truncated toward zero ("C" .. "B",
