@@ -29,13 +29,6 @@ namespace
                 r.getStepSlider (s).setValue (values[(size_t) s], juce::dontSendNotification);
         }
 
-        void click (juce::Component& b, juce::ModifierKeys mods = leftButton)
-        {
-            const auto centre = b.getLocalBounds().getCentre().toFloat();
-            b.mouseDown (mouseEvent (b, centre, mods));
-            b.mouseUp (mouseEvent (b, centre, mods));
-        }
-
         bool pageEverywhere (int track, int page)
         {
             for (auto& u : sliders (track).units)
@@ -177,7 +170,7 @@ TEST_F (StepSliders, TheDiceClearsToWhatTheSetAllBoxGivesAndRandomisesWithinTheR
         setAllBox (c.page).setValue (c.box, juce::dontSendNotification);
         setBars (u.stepSliders[(size_t) c.page], { 1, 2, 3, 4, 5, 6, 7, 8 });
 
-        click (dice, rightButton);
+        rightClick (dice, rightButtonState);
         EXPECT_EQ (bars (u.stepSliders[(size_t) c.page]), std::vector<double> (8, c.cleared));
         EXPECT_EQ ((double) stored (0, 1, c.page, 6), c.cleared);
     }
@@ -187,7 +180,7 @@ TEST_F (StepSliders, TheDiceClearsToWhatTheSetAllBoxGivesAndRandomisesWithinTheR
     u.paramTabs.setCurrentTabIndex (velo);
     setBars (u.stepSliders[velo], { 10, 20, 30, 40, 50, 60, 70, 80 });
     panel->rndRangeBox.setValue (0.0, juce::dontSendNotification);
-    click (dice);
+    leftClick (dice);
     EXPECT_EQ (bars (u.stepSliders[velo]), (std::vector<double> { 10, 20, 30, 40, 50, 60, 70, 80 }));
 
     panel->rndRangeBox.setValue (1.0, juce::dontSendNotification);
@@ -195,7 +188,7 @@ TEST_F (StepSliders, TheDiceClearsToWhatTheSetAllBoxGivesAndRandomisesWithinTheR
 
     for (int i = 0; i < 30; ++i)
     {
-        click (dice);
+        leftClick (dice);
         const auto v = bars (u.stepSliders[velo]);
         seen.insert (v.begin(), v.begin() + 4);
         EXPECT_EQ (v[4], 50.0);     // unused steps stay
@@ -223,7 +216,7 @@ TEST_F (StepSliders, ShiftsMoveEveryRowWhileStepsMoveOnlyTheShownOne)
     for (auto& r : u.stepSliders)
         setBars (r, { 1, 2, 3, 4, 5, 6, 7, 8 });
 
-    click (u.stepCtrlButton.buttons[StepCtrlButton::shiftRight]);
+    leftClick (u.stepCtrlButton.buttons[StepCtrlButton::shiftRight]);
 
     for (int k = 0; k < 6; ++k)
     {
@@ -231,12 +224,12 @@ TEST_F (StepSliders, ShiftsMoveEveryRowWhileStepsMoveOnlyTheShownOne)
         EXPECT_EQ ((double) stored (0, 0, k, 0), 4.0) << k;
     }
 
-    click (u.stepCtrlButton.buttons[StepCtrlButton::increment]);
+    leftClick (u.stepCtrlButton.buttons[StepCtrlButton::increment]);
     EXPECT_EQ (bars (u.stepSliders[gate]), (std::vector<double> { 5, 2, 3, 4, 5, 6, 7, 8 }));
     EXPECT_EQ (bars (u.stepSliders[velo]), (std::vector<double> { 4, 1, 2, 3, 5, 6, 7, 8 }));
 
-    click (u.stepCtrlButton.buttons[StepCtrlButton::decrement]);
-    click (u.stepCtrlButton.buttons[StepCtrlButton::shiftLeft]);
+    leftClick (u.stepCtrlButton.buttons[StepCtrlButton::decrement]);
+    leftClick (u.stepCtrlButton.buttons[StepCtrlButton::shiftLeft]);
     EXPECT_EQ (bars (u.stepSliders[gate]), (std::vector<double> { 1, 2, 3, 4, 5, 6, 7, 8 }));
     EXPECT_EQ (bars (u.stepSliders[roll]), (std::vector<double> { 1, 2, 3, 4, 5, 6, 7, 8 }));
 }
