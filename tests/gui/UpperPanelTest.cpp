@@ -82,6 +82,9 @@ TEST_F (UpperPanel, SetAllSetsAPageOfTheFocusedTrackAndStoresTheBox)
         { velo, 99.7, 99.0, "99" },
         { pitch, 5.2, 5.0, "+5" },
         { pitch, -3.0, -3.0, "-3" },
+        { pitch, -3.5, -3.0, "-3" },    // shows what the rows get, not the number below
+        { shift, -40.6, -40.0, "-40" },
+        { shift, 0.4, 0.0, "0" },
         { shift, 0.0, 0.0, "0" },
         { roll, 0.0, 1.0, "-" },        // no roll
         { roll, 3.0, 4.0, "4" },        // the box counts from "-", so 3 shows and sets 4

@@ -130,8 +130,11 @@ juce::String OvKEVA_GridMode_UpperPanel::setAllText (int page, double v)
         return count <= 0 ? juce::String ("-") : juce::String (count + 1);
     }
 
+    // The box shows the whole number its rows get (cut toward zero), so a
+    // negative value between two numbers shows what it sets.
     const auto& kind = OvStepKinds::at (page);
-    return (kind.bipolar && v > 0.0 ? "+" : "") + wholeText (v);
+    const auto rows = mv::toInt ((float) v);
+    return (kind.bipolar && rows > 0 ? "+" : "") + juce::String (rows);
 }
 
 juce::String OvKEVA_GridMode_UpperPanel::rangeText (double v)
