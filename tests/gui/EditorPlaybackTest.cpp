@@ -84,9 +84,8 @@ namespace
     {
         juce::StringArray out;
 
-        for (auto& a : r.areas)
-            if (std::none_of (allowed.begin(), allowed.end(), [&a] (auto& x) { return x.contains (a); }))
-                out.add (a.toString());
+        for (auto& a : r.areasOutside (allowed))
+            out.add (a.toString());
 
         return out.joinIntoString (" | ");
     }

@@ -8,6 +8,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace ovtest
@@ -26,22 +27,24 @@ namespace ovtest
 
         void clear() { areas.clear(); }
 
+        /** The recorded areas that lie inside none of the given rectangles
+            (in the top component's coordinates). */
+        std::vector<juce::Rectangle<int>> areasOutside (const std::vector<juce::Rectangle<int>>& allowed) const
+        {
+            std::vector<juce::Rectangle<int>> out;
+
+            for (auto& area : areas)
+                if (std::none_of (allowed.begin(), allowed.end(), [&area] (auto& r) { return r.contains (area); }))
+                    out.push_back (area);
+
+            return out;
+        }
+
         /** True when every recorded area lies inside one of the given
             rectangles (in the top component's coordinates). */
         bool allWithin (const std::vector<juce::Rectangle<int>>& allowed) const
         {
-            for (auto& area : areas)
-            {
-                bool inside = false;
-
-                for (auto& r : allowed)
-                    inside = inside || r.contains (area);
-
-                if (! inside)
-                    return false;
-            }
-
-            return true;
+            return areasOutside (allowed).empty();
         }
 
         std::vector<juce::Rectangle<int>> areas;
