@@ -166,20 +166,9 @@ void KevaGridModeChainerData::setSnapshotStatesFromValueTree (juce::ValueTree ma
         const auto chainerNode = chainers.getChildWithName (tk::chainerNode (n));
 
         for (int s = 1; s <= numSnapshots; ++s)
-            loadSnapshot (n - 1, s - 1, chainerNode.getChildWithName (tk::snapshotNode (s)), known);
+            loadSnapshotValues (n - 1, s - 1, chainerNode.getChildWithName (tk::snapshotNode (s)), snapshotKeys (n), known,
+                                [&] (auto&& valueOf) { loadSnapshot (n - 1, s - 1, valueOf); });
     }
-}
-
-void KevaGridModeChainerData::loadSnapshot (int c0, int s0, const juce::ValueTree& node, const KnownSnapshotValues& known)
-{
-    if (const auto* values = known ? known (c0, s0, node) : nullptr)
-    {
-        loadSnapshot (c0, s0, [values] (int code) { return values + code; });
-        return;
-    }
-
-    const auto& keys = snapshotKeys (c0 + 1);
-    loadSnapshot (c0, s0, [&] (int code) { return node.getPropertyPointer (keys[code]); });
 }
 
 template <typename ValueOf>

@@ -86,8 +86,6 @@ public:
 private:
     void store (int position, int snapshot, float value);
 
-    void loadSnapshot (int chainer, int snapshot, const juce::ValueTree& node, const KnownSnapshotValues& known);
-
     template <typename ValueOf>
     void loadSnapshot (int chainer, int snapshot, ValueOf&& valueOf);
 

@@ -329,20 +329,9 @@ void KevaGridModeData::setSnapshotStatesFromValueTree (juce::ValueTree mainTree,
 
         for (int s = 1; s <= numSnapshots; ++s)
             if (const auto node = trackNode.getChildWithName (tk::snapshotNode (s)); node.isValid())
-                loadSnapshot (t - 1, s - 1, node, known);
+                loadSnapshotValues (t - 1, s - 1, node, snapshotKeys (t), known,
+                                    [&] (auto&& valueOf) { loadSnapshot (t - 1, s - 1, valueOf); });
     }
-}
-
-void KevaGridModeData::loadSnapshot (int t0, int s0, const juce::ValueTree& node, const KnownSnapshotValues& known)
-{
-    if (const auto* values = known ? known (t0, s0, node) : nullptr)
-    {
-        loadSnapshot (t0, s0, [values] (int code) { return values + code; });
-        return;
-    }
-
-    const auto& keys = snapshotKeys (t0 + 1);
-    loadSnapshot (t0, s0, [&] (int code) { return node.getPropertyPointer (keys[code]); });
 }
 
 template <typename ValueOf>

@@ -96,8 +96,6 @@ public:
 private:
     void store (int position, int snapshot, float value);
 
-    void loadSnapshot (int track, int snapshot, const juce::ValueTree& node, const KnownSnapshotValues& known);
-
     template <typename ValueOf>
     void loadSnapshot (int track, int snapshot, ValueOf&& valueOf);
     void storeTrackValue (GridTrkData& track, int q, int snapshot, float value);

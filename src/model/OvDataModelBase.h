@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/OvAtomicField.h"
+#include "model/OvKeyTable.h"
 #include "model/OvModelValues.h"
 #include "model/OvParamIdList.h"
 
@@ -110,6 +111,19 @@ protected:
                 return (int) t;
 
         return -1;
+    }
+
+    // Loads one snapshot record through `load (valueOf)`, where valueOf (code)
+    // points to the value of key `code` of the node: among the values `known`
+    // gives for it, or else among its own properties (nullptr for a missing one).
+    template <typename Load>
+    static void loadSnapshotValues (int number, int snapshot, const juce::ValueTree& node, const OvKeyTable& keys,
+                                    const KnownSnapshotValues& known, Load&& load)
+    {
+        if (const auto* values = known ? known (number, snapshot, node) : nullptr)
+            load ([values] (int code) { return values + code; });
+        else
+            load ([&] (int code) { return node.getPropertyPointer (keys[code]); });
     }
 
     OvParamIdList paramIdList;
