@@ -7,6 +7,7 @@
 #include "support/MessageLoop.h"
 
 using ovtest::runMessageLoop;
+using ovtest::waitFor;
 
 namespace
 {
@@ -262,16 +263,39 @@ TEST_F (Routing, BurstMarksThePresetOnce300MsAfterItsLastChange)
 {
     ASSERT_EQ (p.getPresetName().toString(), "Preset");
 
-    setParam (p, "swing", 0.1f);
-    runMessageLoop (100);
-    setParam (p, "swing", 0.2f);
-    runMessageLoop (100);
-    gridSnapshotNode (p, 1, 1).setProperty ("tk1_bk1_v1", 10.0, nullptr);
-    runMessageLoop (200);
-    EXPECT_EQ (p.getPresetName().toString(), "Preset");
+    // A burst of changes, each less than 300 ms after the one before, and a
+    // look at the name less than 300 ms after the last. A loaded machine may
+    // stretch the pauses: the name is checked only while they stayed short
+    // (the clock is read, never assumed), then the mark must come, and not
+    // before 300 ms after the last change.
+    const auto now = [] { return juce::Time::getMillisecondCounterHiRes(); };
+    double longestPause = 0.0, last = now();
+    const auto change = [&] (const std::function<void()>& edit)
+    {
+        edit();
+        const auto t = now();
+        longestPause = juce::jmax (longestPause, t - last);
+        last = t;
+    };
 
-    runMessageLoop (250);
-    EXPECT_EQ (p.getPresetName().toString(), "Preset*");
+    change ([this] { setParam (p, "swing", 0.1f); });
+    runMessageLoop (100);
+    change ([this] { setParam (p, "swing", 0.2f); });
+    runMessageLoop (100);
+    change ([this] { gridSnapshotNode (p, 1, 1).setProperty ("tk1_bk1_v1", 10.0, nullptr); });
+    runMessageLoop (200);
+    const auto nameDuringTheBurst = p.getPresetName().toString();
+
+    const auto burstStayedShort = juce::jmax (longestPause, now() - last) < 280.0;
+
+    if (burstStayedShort)
+        EXPECT_EQ (nameDuringTheBurst, "Preset");
+
+    ASSERT_TRUE (waitFor ([this] { return p.getPresetName().toString() == "Preset*"; }));
+
+    if (burstStayedShort)
+        EXPECT_GE (now() - last, 300.0);
+
     EXPECT_FALSE (presetChangeScheduled());
 
     // Marked once: a later mark leaves the name as it is.
