@@ -30,15 +30,6 @@ namespace
         ScopedRightButton rightButtonState;
         MenuCatcher menus;
     };
-
-    int litButton (const OvRadioButtonGroupBase& group)
-    {
-        for (int i = 0; i < group.getNumButtons(); ++i)
-            if (group.getButton (i).getToggleState())
-                return i;
-
-        return -1;
-    }
 }
 
 TEST_F (LibraryButtons, TrackBankLaysOutEightButtonsAndBindsThem)
