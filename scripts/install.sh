@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One command on a fresh Debian 12 machine: installs the system packages,
 # builds the plug-in, installs the bundle into ~/.vst3 and lets the project's
-# VST3 test host load the installed bundle as a DAW would.
+# VST3 test host load the installed bundle as a DAW would; fails when the
+# installed bundle does not load or shows a host anything but what it must.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +18,4 @@ rm -rf "$target"
 cp -r "$bundle" "$target"
 echo "Installed: $target"
 
-host="$build_dir/tests/ovkeva_vst3host_artefacts/Release/ovkeva_vst3host"
-echo "What a VST3 host sees of the installed bundle:"
-OVKEVA_VST3_BUNDLE="$target" "$host" --report
-OVKEVA_VST3_BUNDLE="$target" "$host" --gtest_filter='HostIdentity.*' --gtest_brief=1
+scripts/host-report.sh "$target"
