@@ -50,11 +50,19 @@ void OvkevaAudioProcessorEditor::saveOverArchive (const juce::File& archive, boo
 void OvkevaAudioProcessorEditor::launchSaveAsChooser()
 {
     auto startText = kevaProcessor.lastPresetFolder;
+    const bool inPresetFolder = startText.isEmpty();
 
-    if (startText.isEmpty())
+    if (inPresetFolder)
         startText = kevaProcessor.presetLocation.toString();
 
     const auto start = juce::File::isAbsolutePath (startText) ? juce::File (startText) : juce::File();
+
+    // The preset folder is made on first use: a chooser given a folder that
+    // does not exist opens beside it, and the preset would land where the
+    // preset menu and the arrows never look. Where it cannot be made, the
+    // chooser opens as before.
+    if (inPresetFolder && start != juce::File() && ! start.exists())
+        start.createDirectory();
 
     // A new chooser replaces (and closes) one still open.
     fileChooser = std::make_unique<juce::FileChooser> ("Save preset as...", start, juce::String(), false, false, this);

@@ -60,6 +60,18 @@ protected:
         return box;
     }
 
+    static juce::FileBrowserComponent* browserIn (juce::Component& c)
+    {
+        if (auto* b = dynamic_cast<juce::FileBrowserComponent*> (&c))
+            return b;
+
+        for (auto* child : c.getChildren())
+            if (auto* b = browserIn (*child))
+                return b;
+
+        return nullptr;
+    }
+
     void dismissChooser (juce::FileChooserDialogBox& box)
     {
         box.exitModalState (0);
@@ -185,18 +197,6 @@ TEST_F (EditorOnDisplay, SaveAsOpensTheChooserInThePresetFolder)
     ASSERT_NE (chooser, nullptr);
     EXPECT_EQ (chooser->getName(), "Save preset as...");
 
-    std::function<juce::FileBrowserComponent* (juce::Component&)> browserIn = [&] (juce::Component& c) -> juce::FileBrowserComponent*
-    {
-        if (auto* b = dynamic_cast<juce::FileBrowserComponent*> (&c))
-            return b;
-
-        for (auto* child : c.getChildren())
-            if (auto* b = browserIn (*child))
-                return b;
-
-        return nullptr;
-    };
-
     auto* browser = browserIn (*chooser);
     ASSERT_NE (browser, nullptr);
     EXPECT_EQ (browser->getRoot(), folder);
@@ -231,4 +231,30 @@ TEST_F (EditorOnDisplay, SaveAsOpensTheChooserInThePresetFolder)
     ASSERT_NE (chooser, nullptr);
     dismissChooser (*chooser);
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (EditorOnDisplay, TheFirstSaveAsMakesThePresetFolderAndOpensInIt)
+{
+    // A fresh machine: the preset folder named in the settings does not exist
+    // yet. The chooser must not open beside it (the preset would land where
+    // the preset menu and the arrows never look).
+    juce::TemporaryFile temp;
+    temp.getFile().createDirectory();
+    const auto folder = temp.getFile().getChildFile ("OV-KEVA free");
+    rig.processor.presetLocation = folder.getFullPathName();
+
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
+    auto* chooser = waitForChooser();
+    ASSERT_NE (chooser, nullptr);
+    auto* browser = browserIn (*chooser);
+    ASSERT_NE (browser, nullptr);
+    EXPECT_TRUE (folder.isDirectory());
+    EXPECT_EQ (browser->getRoot(), folder);
+    dismissChooser (*chooser);
+
+    // Saved there, the preset is what the preset menu and the arrows list.
+    rig.editor->saveAsChosen (folder.getChildFile ("Bass"));
+    EXPECT_EQ (rig.editor->presetSelectArrow (true, {}, folder.getFullPathName()), 1);
+    EXPECT_EQ (rig.editor->getPresetPathList(), juce::StringArray (folder.getChildFile ("Bass.zip").getFullPathName()));
+    temp.getFile().deleteRecursively();
 }
