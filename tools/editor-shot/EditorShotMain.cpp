@@ -1,6 +1,7 @@
 // The editor screenshot tool.
 //
-//   ovkeva_editor_shot <out-folder>        editor-100.png and editor-50.png of a fresh instance
+//   ovkeva_editor_shot <out-folder>        editor-100.png and editor-50.png of a fresh instance,
+//                                          editor-pattern.png of one with a drum pattern programmed
 //   ovkeva_editor_shot --check <in.png>    exit 0 when the file holds a drawn editor
 //   ovkeva_editor_shot --measure           open time, idle and playing repaints and CPU, memory over 100 open/close cycles
 //   ovkeva_editor_shot --cycles <n>        opens and closes the editor n times (for a leak checker)
@@ -25,6 +26,8 @@
 #include <iostream>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -82,33 +85,96 @@ juce::String checkDrawn (const juce::File& file)
     return {};
 }
 
-juce::String writeShots (const juce::File& folder)
+// A small drum pattern, programmed as a user would in the editor (step
+// cells, velocity bars, block sizes, the chain, the track settings): kick,
+// snare and hi-hat on tracks 1 to 3, on MIDI channel 10, with the hi-hat's
+// step values in the upper panel and its chainer on the right.
+void programDrumPattern (OvkevaAudioProcessor& processor)
 {
-    if (! folder.createDirectory())
-        return "cannot create " + folder.getFullPathName();
+    struct Track { const char* name; int note; std::vector<std::vector<int>> blocks; };
+    const Track tracks[] = {
+        { "Kick",  36, { { 1 }, { 1 }, { 1, 3 }, { 1 } } },
+        { "Snare", 38, { {}, { 1 }, {}, { 1, 4 } } },
+        { "Hats",  42, { { 1, 2, 3, 4 }, { 1, 2, 3, 4 }, { 1, 3, 4 }, { 1, 2, 3, 4, 5, 6, 7, 8 } } },
+    };
+    const float hatVelocities[] = { 110, 60, 90, 55, 100, 50, 85, 45 };
 
-    OvkevaAudioProcessor processor;
+    for (int t = 1; t <= 3; ++t)
+    {
+        const auto& track = tracks[t - 1];
+        const auto trk = "trk" + juce::String (t);
+        ovtest::setPlainValue (processor, trk + "_note", (float) track.note);
+        ovtest::setPlainValue (processor, trk + "_ch", 9.0f);
+        processor.getMainTree().getChildWithName ("tk" + juce::String (t) + "te").setProperty ("in", track.name, nullptr);
+        auto snapshot = ovtest::gridNode (processor, t, 1);
+
+        for (int b = 1; b <= (int) track.blocks.size(); ++b)
+        {
+            const auto& steps = track.blocks[(size_t) b - 1];
+            const auto key = "tk" + juce::String (t) + "_bk" + juce::String (b) + "_";
+
+            if (t == 3 && b == 4)
+                ovtest::setPlainValue (processor, trk + "_size" + juce::String (b), 7.0f);
+
+            for (int s : steps)
+            {
+                snapshot.setProperty (key + "oo" + juce::String (s), 1, nullptr);
+
+                if (t == 3)
+                    snapshot.setProperty (key + "v" + juce::String (s), hatVelocities[s - 1], nullptr);
+            }
+        }
+    }
+
+    // The hi-hat's chainer: eight chain steps, blocks 1 1 1 2 1 1 3 4.
+    ovtest::setPlainValue (processor, "chner3_size", 6.0f);
+    auto chain = processor.getMainTree().getChildWithName ("cte").getChildWithName ("tk3te").getChildWithName ("sp1te");
+    const int rows[] = { 0, 0, 0, 1, 0, 0, 2, 3 };
+
+    for (int i = 0; i < 8; ++i)
+        chain.setProperty ("c3_sbk" + juce::String (i + 1), rows[i], nullptr);
+
+    ovtest::setPlainValue (processor, "swing", 0.2f);
+    ovtest::setPlainValue (processor, "trksel", 2.0f);
+}
+
+juce::String writeShot (OvkevaAudioProcessor& processor, const juce::File& folder, const juce::String& name, float scale)
+{
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
     auto* kevaEditor = dynamic_cast<OvkevaAudioProcessorEditor*> (editor.get());
 
     if (kevaEditor == nullptr)
         return "the processor made no editor of its own";
 
-    const struct { float scale; const char* name; } shots[] = { { 1.0f, "editor-100.png" }, { 0.5f, "editor-50.png" } };
-
-    for (const auto& shot : shots)
-    {
-        const auto size = OvkevaAudioProcessorEditor::sizeForScale (shot.scale);
-        const auto file = folder.getChildFile (shot.name);
-
-        if (! savePng (renderEditor (*kevaEditor, size.x, size.y), file))
-            return "cannot write " + file.getFullPathName();
-
-        std::cout << "wrote " << file.getFullPathName() << "\n";
-    }
-
+    // The editor focuses its track, shows that track's chainer and lays out
+    // the block sizes within its first 250 ms.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (250);
+    const auto size = OvkevaAudioProcessorEditor::sizeForScale (scale);
+    const auto file = folder.getChildFile (name);
+    const bool written = savePng (renderEditor (*kevaEditor, size.x, size.y), file);
     processor.editorBeingDeleted (editor.get());
+
+    if (! written)
+        return "cannot write " + file.getFullPathName();
+
+    std::cout << "wrote " << file.getFullPathName() << "\n";
     return {};
+}
+
+juce::String writeShots (const juce::File& folder)
+{
+    if (! folder.createDirectory())
+        return "cannot create " + folder.getFullPathName();
+
+    OvkevaAudioProcessor fresh;
+
+    for (const auto& [scale, name] : { std::pair { 1.0f, "editor-100.png" }, std::pair { 0.5f, "editor-50.png" } })
+        if (const auto error = writeShot (fresh, folder, name, scale); error.isNotEmpty())
+            return error;
+
+    OvkevaAudioProcessor programmed;
+    programDrumPattern (programmed);
+    return writeShot (programmed, folder, "editor-pattern.png", 1.0f);
 }
 
 //==============================================================================
