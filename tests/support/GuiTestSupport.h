@@ -248,7 +248,9 @@ inline double overlapWithIcon (const juce::Image& image, const std::function<boo
 
 /** Base of the tests that need an X display (real windows, menus and
     call-outs on the desktop). CTest runs them under Xvfb on their own, with
-    OVKEVA_X_TESTS=1 (see ovkeva_add_xvfb_test); anywhere else they skip. */
+    OVKEVA_X_TESTS=1 (the Xvfb groups in tests/CMakeLists.txt, which the plain
+    run leaves out: name a new suite "...OnDisplay" and add it to a group);
+    anywhere else they skip. */
 class DisplayTest : public ::testing::Test
 {
 protected:
