@@ -291,12 +291,12 @@ TEST_F (Routing, BurstMarksThePresetOnce300MsAfterItsLastChange)
     if (burstStayedShort)
         EXPECT_EQ (nameDuringTheBurst, "Preset");
 
-    ASSERT_TRUE (waitFor ([this] { return p.getPresetName().toString() == "Preset*"; }));
+    // A pause that outlasted the delay marks the preset early and the changes
+    // after it schedule the mark again: wait until nothing is scheduled.
+    ASSERT_TRUE (waitFor ([this] { return p.getPresetName().toString() == "Preset*" && ! presetChangeScheduled(); }));
 
     if (burstStayedShort)
         EXPECT_GE (now() - last, 300.0);
-
-    EXPECT_FALSE (presetChangeScheduled());
 
     // Marked once: a later mark leaves the name as it is.
     p.presetIsTweaked();
