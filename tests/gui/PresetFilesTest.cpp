@@ -326,7 +326,6 @@ TEST_F (PresetFiles, BrokenAndHostileArchivesChangeNothing)
         { "no entries", makeArchive ({}) },
         { "first entry not XML", makeArchive ({ entry ("Song.ovkeva", "no xml here") }) },
         { "another root tag", makeArchive ({ entry ("Song.ovkeva", "<OTHERPLUGIN swing=\"0.9\"/>") }) },
-        { "an entry named as a path", makeArchive ({ entry ("../../x.ovkeva", before) }) },
         { "an XML bomb", makeArchive ({ entry ("Song.ovkeva", xmlBomb()) }) },
         { "several hundred megabytes", makeZerosArchive ("Huge.ovkeva", 300 * 1024 * 1024) },
         { "a stated size that lies", lyingSize },
@@ -343,15 +342,36 @@ TEST_F (PresetFiles, BrokenAndHostileArchivesChangeNothing)
         EXPECT_EQ (stateText (processor()), before);
         EXPECT_EQ (processor().currentPresetPath, current);
         editor().closeMessageWndw();
-
-        // Nothing was extracted anywhere.
-        EXPECT_FALSE (folder.getParentDirectory().getParentDirectory().getChildFile ("x.ovkeva").exists());
     }
 
     // A later save still goes to the preset that was loaded.
     editor().menuItemSelected (OvMainMenuHandler::idSave);
     EXPECT_EQ (processor().currentPresetPath, current);
     EXPECT_EQ (bytesOf (file ("Hostile.zip")), lyingSize);
+}
+
+TEST_F (PresetFiles, AnEntryNamedWithAFolderPathLoadsAndNothingIsExtracted)
+{
+    OvkevaAudioProcessor source;
+    setPlainValue (source, "swing", 0.5f);
+    const auto text = stateText (source);
+
+    for (const auto* name : { "Bass/Bass.ovkeva", "presets\\Bass.ovkeva", "../../x.ovkeva", "/tmp/y.ovkeva" })
+    {
+        SCOPED_TRACE (name);
+        editor().menuItemSelected (OvMainMenuHandler::idInitializeAll);
+        ASSERT_TRUE (writeBlock (file ("Bass.zip"), makeArchive ({ entry (name, text) })));
+
+        editor().loadPresetWithFile (file ("Bass.zip"));
+        EXPECT_EQ (editor().getMessageWindow(), nullptr);
+        EXPECT_EQ (plainValue (processor(), "swing"), 0.5f);
+        EXPECT_EQ (processor().currentPresetPath, file ("Bass.zip").getFullPathName());
+
+        // Read, never extracted.
+        EXPECT_EQ (folderContents(), juce::StringArray ("Bass.zip"));
+        EXPECT_FALSE (folder.getParentDirectory().getParentDirectory().getChildFile ("x.ovkeva").exists());
+        EXPECT_FALSE (juce::File ("/tmp/y.ovkeva").exists());
+    }
 }
 
 TEST_F (PresetFiles, AStateWithEveryValueOutOfRangeLoadsClamped)
