@@ -374,6 +374,37 @@ TEST_F (PresetFiles, AnEntryNamedWithAFolderPathLoadsAndNothingIsExtracted)
     }
 }
 
+TEST_F (PresetFiles, TheOverwriteQuestionOfSaveAsIsDrawnInItsTextColour)
+{
+    saveAs ("Bass");
+    saveAs ("Bass");
+    auto* question = openQuestion();
+    ASSERT_NE (question, nullptr);
+
+    // The brightest ink of the file name is the text colour itself; the menu
+    // bar's question alone draws its text darkened.
+    auto brightestInk = [] (OvOverWritePresetWndw& window)
+    {
+        const auto image = paintComponent (window).getClippedImage (window.getTextArea());
+        juce::Colour brightest;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getBrightness() > brightest.getBrightness())
+                    brightest = image.getPixelAt (x, y);
+
+        return brightest.withAlpha ((juce::uint8) 255);
+    };
+
+    EXPECT_EQ (question->getMessageColour(), juce::Colour (0xffdddddd));
+    EXPECT_TRUE (near (brightestInk (*question), juce::Colour (0xffdddddd))) << brightestInk (*question).toString();
+
+    OvOverWritePresetWndw barQuestion (rig.menuBar(), "Overwrite existing file?", question->getColours());
+    barQuestion.setSize (239, 107);
+    EXPECT_EQ (barQuestion.getMessageColour(), juce::Colour (0xffdddddd).darker (0.35f));
+    EXPECT_TRUE (near (brightestInk (barQuestion), juce::Colour (0xffdddddd).darker (0.35f)));
+}
+
 TEST_F (PresetFiles, AStateWithEveryValueOutOfRangeLoadsClamped)
 {
     auto state = juce::parseXML (stateText (processor()));
