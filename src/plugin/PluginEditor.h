@@ -8,6 +8,7 @@
 #include "gui/OvMainMenuHandler.h"
 #include "gui/laf/OvCLAF_Base.h"
 #include "gui/windows/OvMessageWindow.h"
+#include "gui/windows/OvPresetChooserWndw.h"
 #include "plugin/OvPresetArchive.h"
 
 class OvkevaAudioProcessor;
@@ -111,7 +112,7 @@ public:
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
-    juce::FileChooser* getFileChooser() const noexcept    { return fileChooser.get(); }
+    OvPresetChooserWndw* getFileChooser() const noexcept    { return fileChooser.get(); }
     const juce::String& getPendingOverwritePath() const noexcept    { return pendingOverwritePath; }
 
     //==============================================================================
@@ -162,7 +163,7 @@ private:
     juce::Array<int> pendingCommands;
 
     std::unique_ptr<OvMessageWindow> messageWindow;
-    std::unique_ptr<juce::FileChooser> fileChooser;
+    std::unique_ptr<OvPresetChooserWndw> fileChooser;
     OvDesktopOpener desktopOpener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvkevaAudioProcessorEditor)

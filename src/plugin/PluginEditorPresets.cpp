@@ -57,13 +57,14 @@ void OvkevaAudioProcessorEditor::launchSaveAsChooser()
     const auto start = juce::File::isAbsolutePath (startText) ? juce::File (startText) : juce::File();
 
     // A new chooser replaces (and closes) one still open.
-    fileChooser = std::make_unique<juce::FileChooser> ("Save preset as...", start, juce::String(), false, false, this);
+    fileChooser.reset();
 
     juce::Component::SafePointer<OvkevaAudioProcessorEditor> editor (this);
-    fileChooser->launchAsync (saveAsChooserFlags, [editor] (const juce::FileChooser& chooser)
+    fileChooser = std::make_unique<OvPresetChooserWndw> ("Save preset as...", start, saveAsChooserFlags, *this,
+                                                         [editor] (const juce::File& chosen)
     {
         if (editor != nullptr)
-            editor->saveAsChosen (chooser.getResult());
+            editor->saveAsChosen (chosen);
     });
 }
 

@@ -3,6 +3,7 @@
 // CTest runs these under Xvfb (gui.xvfb.Editor, which sets OVKEVA_X_TESTS=1);
 // anywhere else they skip.
 
+#include "support/ChooserOnDisplay.h"
 #include "support/EditorRig.h"
 #include "gui/windows/OvOverWritePresetWndw.h"
 
@@ -27,45 +28,8 @@ protected:
 
     static int modalCount()    { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
 
-    static juce::Component* findOnDesktop (const std::function<bool (juce::Component&)>& match)
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* c = desktop.getComponent (i); c != nullptr && match (*c))
-                return c;
-
-        return nullptr;
-    }
-
-    // The save-as or folder chooser, wherever JUCE puts it (on the desktop, or
-    // inside the editor when it is given as the chooser's parent).
-    juce::FileChooserDialogBox* findChooser()
-    {
-        if (auto* onDesktop = findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::FileChooserDialogBox*> (&c) != nullptr; }))
-            return dynamic_cast<juce::FileChooserDialogBox*> (onDesktop);
-
-        if (rig.editor != nullptr)
-            for (auto* child : rig.editor->getChildren())
-                if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (child))
-                    return box;
-
-        return nullptr;
-    }
-
-    juce::FileChooserDialogBox* waitForChooser()
-    {
-        juce::FileChooserDialogBox* box = nullptr;
-        waitFor ([&] { box = findChooser(); return box != nullptr; });
-        return box;
-    }
-
-    void dismissChooser (juce::FileChooserDialogBox& box)
-    {
-        box.exitModalState (0);
-        waitFor ([this] { return findChooser() == nullptr || ! findChooser()->isCurrentlyModal(); });
-        runMessageLoop (50);
-    }
+    juce::FileChooserDialogBox* waitForChooser()            { return ovtest::waitForChooser (rig.editor); }
+    void dismissChooser (juce::FileChooserDialogBox& box)   { ovtest::dismissChooser (box, rig.editor); }
 
     EditorRig rig;
 };
@@ -185,19 +149,7 @@ TEST_F (EditorOnDisplay, SaveAsOpensTheChooserInThePresetFolder)
     ASSERT_NE (chooser, nullptr);
     EXPECT_EQ (chooser->getName(), "Save preset as...");
 
-    std::function<juce::FileBrowserComponent* (juce::Component&)> browserIn = [&] (juce::Component& c) -> juce::FileBrowserComponent*
-    {
-        if (auto* b = dynamic_cast<juce::FileBrowserComponent*> (&c))
-            return b;
-
-        for (auto* child : c.getChildren())
-            if (auto* b = browserIn (*child))
-                return b;
-
-        return nullptr;
-    };
-
-    auto* browser = browserIn (*chooser);
+    auto* browser = controlsOf (*chooser).browser;
     ASSERT_NE (browser, nullptr);
     EXPECT_EQ (browser->getRoot(), folder);
     EXPECT_TRUE (browser->isSaveMode());
