@@ -255,6 +255,21 @@ void PluginSettingState::selectPresetFolderLocation()
                                 });
 }
 
+bool PluginSettingState::createDefaultPresetFolderIfMissing()
+{
+    const auto folderText = presetLocation.toString();
+
+    if (! juce::File::isAbsolutePath (folderText))
+        return false;
+
+    const juce::File folder (folderText);
+
+    if (! folder.isDirectory() && folder == getDefaultPresetFolder())
+        folder.createDirectory();
+
+    return folder.isDirectory();
+}
+
 void PluginSettingState::presetIsTweaked()
 {
     auto name = presetName.toString();

@@ -49,6 +49,14 @@ public:
     // Marks the shown preset name as changed with one trailing "*".
     void presetIsTweaked();
 
+    // The default preset folder, "~/.config/Orvelin/OV-KEVA free".
+    juce::File getDefaultPresetFolder() const { return juce::File (defaultPresetFolder()); }
+
+    // Creates the default preset folder (with its parents) when it is the
+    // preset folder and does not exist; a folder the user chose is never
+    // created. Answers whether the preset folder exists.
+    bool createDefaultPresetFolderIfMissing();
+
     // The settings file's options and its file (for tools and tests).
     static juce::PropertiesFile::Options getSettingFileOptions();
     juce::File getSettingFileLocation() const { return getSettingFileOptions().getDefaultFile(); }

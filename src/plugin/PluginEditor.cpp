@@ -39,6 +39,10 @@ OvkevaAudioProcessorEditor::OvkevaAudioProcessorEditor (OvkevaAudioProcessor& p,
 
     addAndMakeVisible (mainPanel);
 
+    // A fresh install has no preset folder yet: the menu, the arrows, "Open
+    // Preset Folder" and the first save need the default one.
+    kevaProcessor.createDefaultPresetFolderIfMissing();
+
     const auto size = sizeForScale (openingScale (kevaProcessor.scaleFactor));
     setSize (size.x, size.y);
 

@@ -47,21 +47,35 @@ void OvkevaAudioProcessorEditor::saveOverArchive (const juce::File& archive, boo
     writePreset (target, isNewFile);
 }
 
+juce::File OvkevaAudioProcessorEditor::getSaveAsStartFolder()
+{
+    kevaProcessor.createDefaultPresetFolderIfMissing();
+    const auto presetFolderText = kevaProcessor.presetLocation.toString();
+
+    for (const auto& text : { kevaProcessor.lastPresetFolder, presetFolderText })
+        if (juce::File::isAbsolutePath (text) && juce::File (text).isDirectory())
+            return juce::File (text);
+
+    // JUCE's browser takes a start that is no folder for a file name.
+    if (! juce::File::isAbsolutePath (presetFolderText))
+        return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+
+    auto folder = juce::File (presetFolderText);
+
+    while (! folder.isDirectory() && folder != folder.getParentDirectory())
+        folder = folder.getParentDirectory();
+
+    return folder;
+}
+
 void OvkevaAudioProcessorEditor::launchSaveAsChooser()
 {
-    auto startText = kevaProcessor.lastPresetFolder;
-
-    if (startText.isEmpty())
-        startText = kevaProcessor.presetLocation.toString();
-
-    const auto start = juce::File::isAbsolutePath (startText) ? juce::File (startText) : juce::File();
-
     // A new chooser replaces (and closes) one still open.
     fileChooser.reset();
 
     juce::Component::SafePointer<OvkevaAudioProcessorEditor> editor (this);
-    fileChooser = std::make_unique<OvPresetChooserWndw> ("Save preset as...", start, saveAsChooserFlags, *this,
-                                                         [editor] (const juce::File& chosen)
+    fileChooser = std::make_unique<OvPresetChooserWndw> ("Save preset as...", getSaveAsStartFolder(), saveAsChooserFlags,
+                                                         *this, [editor] (const juce::File& chosen)
     {
         if (editor != nullptr)
             editor->saveAsChosen (chosen);

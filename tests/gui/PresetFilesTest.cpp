@@ -3,7 +3,10 @@
 // and what a broken or hostile archive does (nothing, with a notice).
 
 #include "support/EditorRig.h"
+#include "support/FakeLauncher.h"
+#include "support/MenuText.h"
 #include "support/PresetArchives.h"
+#include "support/TestHome.h"
 #include "support/StateChecks.h"
 #include "support/BusyPattern.h"
 #include "support/ScriptedPlayHead.h"
@@ -403,6 +406,57 @@ TEST_F (PresetFiles, TheOverwriteQuestionOfSaveAsIsDrawnInItsTextColour)
     barQuestion.setSize (239, 107);
     EXPECT_EQ (barQuestion.getMessageColour(), juce::Colour (0xffdddddd).darker (0.35f));
     EXPECT_TRUE (near (brightestInk (barQuestion), juce::Colour (0xffdddddd).darker (0.35f)));
+}
+
+TEST_F (PresetFiles, SaveAsStartsInAFolderThatExists)
+{
+    const auto presetFolder = folder.getFullPathName();
+    file ("Songs").createDirectory();
+
+    struct Case { const char* what; juce::String last, presets; juce::File expected; };
+    const Case cases[] = {
+        { "the last preset's folder", file ("Songs").getFullPathName(), presetFolder, file ("Songs") },
+        { "that folder deleted: the preset folder", file ("Gone").getFullPathName(), presetFolder, folder },
+        { "nothing saved yet", {}, presetFolder, folder },
+        // A missing folder of the user's is not made; its name is no file name.
+        { "both missing: the nearest folder above", file ("Gone").getFullPathName(),
+          file ("Lost/Deeper").getFullPathName(), folder },
+    };
+
+    for (const auto& c : cases)
+    {
+        processor().lastPresetFolder = c.last;
+        processor().presetLocation = c.presets;
+        EXPECT_EQ (editor().getSaveAsStartFolder(), c.expected) << c.what;
+    }
+
+    EXPECT_FALSE (file ("Lost").exists());
+}
+
+TEST (PresetFilesInAFreshHome, TheDefaultFolderIsMadeAndTheFirstSaveIsListedInIt)
+{
+    const ScopedTestHome home;
+    EditorRig rig;
+    const auto defaultFolder = juce::File (home.path()).getChildFile (".config/Orvelin/OV-KEVA free");
+    ASSERT_EQ (rig.processor.presetLocation.toString(), defaultFolder.getFullPathName());
+    EXPECT_FALSE (defaultFolder.exists());
+
+    // The editor needs it: the folder is there once the editor opens.
+    auto& editor = rig.openEditor();
+    EXPECT_TRUE (defaultFolder.isDirectory());
+    EXPECT_EQ (editor.getSaveAsStartFolder(), defaultFolder);
+
+    FakeLauncher launcher;
+    editor.menuItemSelected (OvMainMenuHandler::idOpenPresetFolder);
+    EXPECT_EQ (editor.getMessageWindow(), nullptr);
+    EXPECT_EQ (launcher.waitForArguments (1), juce::StringArray { defaultFolder.getFullPathName() });
+
+    // The first save lands in it and shows in the preset menu.
+    editor.saveAsChosen (editor.getSaveAsStartFolder().getChildFile ("First"));
+    EXPECT_TRUE (defaultFolder.getChildFile ("First.zip").existsAsFile());
+    EXPECT_EQ (menuText (editor.getMyPresetPopupMenu (rig.processor.presetLocation.toString(),
+                                                      rig.processor.currentPresetPath)),
+               "First #1 ticked");
 }
 
 TEST_F (PresetFiles, AStateWithEveryValueOutOfRangeLoadsClamped)

@@ -1,10 +1,13 @@
 // "Save as" on a real (Xvfb) display: at every size of the editor the
 // chooser's name box and buttons are on screen, and a save through them
-// writes the preset. CTest runs these under Xvfb (gui.xvfb.SaveAs);
+// writes the preset; a fresh home's first save lands in the default preset
+// folder and its menu. CTest runs these under Xvfb (gui.xvfb.SaveAs);
 // anywhere else they skip.
 
 #include "support/ChooserOnDisplay.h"
 #include "support/EditorRig.h"
+#include "support/MenuText.h"
+#include "support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +84,27 @@ TEST_F (SaveAsOnDisplay, TheChooserIsOnScreenAndSavesAtEveryEditorSize)
     ASSERT_TRUE (clickOnScreen (*controlsOf (*chooser).cancel));
     EXPECT_TRUE (waitFor ([&] { return findChooser (rig.editor) == nullptr; }));
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 5);
+}
+
+TEST_F (SaveAsOnDisplay, AFreshHomesFirstSaveLandsInThePresetFolderAndItsMenu)
+{
+    const ScopedTestHome home;
+    EditorRig rig;
+    showOnDesktop (rig.openEditor(), { 20, 20 });
+
+    const auto presetFolder = juce::File (home.path()).getChildFile (".config/Orvelin/OV-KEVA free");
+    ASSERT_EQ (rig.processor.presetLocation.toString(), presetFolder.getFullPathName());
+
+    // The chooser opens in the preset folder with an empty name box.
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
+    auto* chooser = waitForChooser (rig.editor);
+    ASSERT_NE (chooser, nullptr);
+    EXPECT_EQ (controlsOf (*chooser).browser->getRoot(), presetFolder);
+    dismissChooser (*chooser, rig.editor);
+
+    saveThroughTheChooser (rig, "First");
+    EXPECT_TRUE (presetFolder.getChildFile ("First.zip").existsAsFile());
+    EXPECT_EQ (menuText (rig.editor->getMyPresetPopupMenu (rig.processor.presetLocation.toString(),
+                                                           rig.processor.currentPresetPath)),
+               "First #1 ticked");
 }
