@@ -13,7 +13,6 @@ namespace
 {
 struct Library
 {
-    const juce::ScopedJuceInitialiser_GUI juce;
     juce::TemporaryFile temp;
     juce::File root { temp.getFile() };
     juce::String current;
