@@ -196,13 +196,15 @@ void PluginSettingState::updateAndSaveSettingFile()
     settings->saveIfNeeded();
 }
 
-void PluginSettingState::setScaleFactor (float newScaleFactor)
+void PluginSettingState::setScaleFactor (float newScaleFactor, bool saveNow)
 {
     if (std::isnan (newScaleFactor) || newScaleFactor == scaleFactor)
         return;
 
     scaleFactor = newScaleFactor;
-    updateAndSaveSettingFile();
+
+    if (saveNow)
+        updateAndSaveSettingFile();
 }
 
 void PluginSettingState::setRightCornerResizeState (bool shouldResize)

@@ -38,7 +38,9 @@ public:
     // file, and only when anything changed.
     void updateAndSaveSettingFile();
 
-    void setScaleFactor (float newScaleFactor);
+    // Stores a new scale and, unless told otherwise, writes the file. The
+    // editor's resizing writes it once when a resize ends, not at every step.
+    void setScaleFactor (float newScaleFactor, bool saveNow = true);
     void setRightCornerResizeState (bool shouldResize);
     void setWidthModeState (bool newWidthMode);
     void setLastWidthHeight (juce::Point<int const> widthHeight);

@@ -61,6 +61,11 @@ OvkevaAudioProcessorEditor::~OvkevaAudioProcessorEditor()
         kevaProcessor.setScaleFactor ((float) juce::jmax (w, 1) / (float) logicalWidth);
         kevaProcessor.updateAndSaveSettingFile();
     }
+    else if (isTimerRunning (scaleSaveTimerId))
+    {
+        // The last resize's scale, not yet written.
+        kevaProcessor.updateAndSaveSettingFile();
+    }
 
     dismissOpenMenusAndCallOuts();
     fileChooser.reset();
@@ -101,7 +106,14 @@ void OvkevaAudioProcessorEditor::resized()
         return;
 
     const float scale = (float) juce::jmax (w, 50) / (float) logicalWidth;
-    kevaProcessor.setScaleFactor (scale);
+
+    // Each step of a resize changes the scale; the file is written once,
+    // when the steps stop.
+    if (scale != kevaProcessor.scaleFactor)
+    {
+        kevaProcessor.setScaleFactor (scale, false);
+        scaleSave.restart();
+    }
 
     mainPanel.setBounds (0, 0, logicalWidth, logicalHeight);
     mainPanel.setTransform (juce::AffineTransform::scale (scale));
@@ -157,6 +169,12 @@ void OvkevaAudioProcessorEditor::timerCallback (int timerId)
 
         case resizableTimerId:
             makeResizable (hostMayResize (juce::PluginHostType().type));
+            break;
+
+        case scaleSaveTimerId:
+            if (scaleSave.isDue())
+                kevaProcessor.updateAndSaveSettingFile();
+
             break;
 
         case pendingCommandsTimerId:

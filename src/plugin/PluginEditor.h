@@ -9,6 +9,7 @@
 #include "gui/laf/OvCLAF_Base.h"
 #include "gui/windows/OvMessageWindow.h"
 #include "gui/windows/OvPresetChooserWndw.h"
+#include "model/OvTimerDebounce.h"
 #include "plugin/OvPresetArchive.h"
 
 class OvkevaAudioProcessor;
@@ -52,8 +53,11 @@ public:
         resizerPlacementTimerId = 2,// nothing starts it
         presetChangedTimerId = 3,   // 60 ms after a preset was chosen in the menu or with an arrow
         resizableTimerId = 4,       // 10 ms after construction
-        pendingCommandsTimerId = 5  // 30 ms after a command for the main panel
+        pendingCommandsTimerId = 5, // 30 ms after a command for the main panel
+        scaleSaveTimerId = 6        // 500 ms after the last size change: the scale goes to the settings file
     };
+
+    static constexpr int scaleSaveDelayMs = 500;
 
     OvkevaAudioProcessorEditor (OvkevaAudioProcessor& processor, juce::ValueTree mainTree, juce::ValueTree scaleTree,
                                 KevaGlobalData& globalData, KevaGridModeData& gridData,
@@ -167,6 +171,9 @@ private:
 
     // Commands for the main panel, posted together 30 ms after the last one.
     juce::Array<int> pendingCommands;
+
+    // A resize writes the scale to the settings file once, when it ends.
+    OvTimerDebounce scaleSave { *this, scaleSaveTimerId, scaleSaveDelayMs };
 
     std::unique_ptr<OvMessageWindow> messageWindow;
     std::unique_ptr<OvPresetChooserWndw> fileChooser;
