@@ -2,42 +2,10 @@
 
 #include "gui/OvGuiSeams.h"
 
-#include <climits>
 #include <cstdlib>
-#include <limits.h>
-#include <stdlib.h>
 
 namespace
 {
-    // The folder's real path (links resolved), or its own path when it has none.
-    std::string realPathOf (const juce::File& folder)
-    {
-        const auto path = folder.getFullPathName().toStdString();
-        char resolved[PATH_MAX];
-
-        if (::realpath (path.c_str(), resolved) != nullptr)
-            return resolved;
-
-        return path;
-    }
-
-    // Sorted ascending by full path, compared case-sensitively.
-    juce::Array<juce::File> sortedChildren (const juce::File& folder, int whatToLookFor, const juce::String& wildcard)
-    {
-        auto children = folder.findChildFiles (whatToLookFor | juce::File::ignoreHiddenFiles, false, wildcard);
-
-        struct ByPath
-        {
-            static int compareElements (const juce::File& a, const juce::File& b)
-            {
-                return a.getFullPathName().compare (b.getFullPathName());
-            }
-        } byPath;
-
-        children.sort (byPath);
-        return children;
-    }
-
     // Both menus: sized from the editor's bounds, under the pressed button,
     // inside the editor.
     juce::PopupMenu::Options menuOptions (juce::Rectangle<int> area, float widthFraction, int maxColumns,
@@ -156,52 +124,62 @@ void OvMainMenuHandler::clearPresetList()
 
 void OvMainMenuHandler::addFilesToMenu (juce::PopupMenu& menu, const juce::String& folder, const juce::String& current)
 {
-    listedFolders.clear();
+    listing.update (folder);
+    const int firstId = presetPathList.size() + 1;
+    addEntriesToMenu (menu, listing.getRoot(), firstId, current);
+    presetPathList.addArray (listing.getPaths());
 
-    if (folder.isNotEmpty() && juce::File::isAbsolutePath (folder))
-        addFolderToMenu (menu, juce::File (folder), current);
-
-    listedFolders.clear();
+    if (listing.getLeftOutNote().isNotEmpty())
+    {
+        juce::PopupMenu::Item note (listing.getLeftOutNote());
+        note.setID (-1).setEnabled (false);
+        menu.addSeparator();
+        menu.addItem (std::move (note));
+    }
 }
 
-void OvMainMenuHandler::addFolderToMenu (juce::PopupMenu& menu, const juce::File& folder, const juce::String& current)
+void OvMainMenuHandler::addEntriesToMenu (juce::PopupMenu& menu, const OvPresetListing::Entry& folder, int firstId,
+                                          const juce::String& current)
 {
-    if (! folder.isDirectory() || (int) listedFolders.size() >= maxPresetFolders)
-        return;
+    using Kind = OvPresetListing::Entry::Kind;
 
-    // A folder reached again through a link is not walked again.
-    if (! listedFolders.insert (realPathOf (folder)).second)
-        return;
-
-    for (const auto& subFolder : sortedChildren (folder, juce::File::findDirectories, "*"))
+    for (const auto& entry : folder.entries)
     {
-        if (presetPathList.size() >= maxPresetFiles || (int) listedFolders.size() >= maxPresetFolders)
-            return;
+        switch (entry.kind)
+        {
+            case Kind::folder:
+            {
+                juce::PopupMenu subMenu;
+                addEntriesToMenu (subMenu, entry, firstId, current);
+                menu.addSubMenu (entry.text, subMenu, true);
+                break;
+            }
 
-        if (listedFolders.count (realPathOf (subFolder)) != 0)
-            continue;
+            case Kind::preset:
+            {
+                const bool ticked = ! curPresetFound && listing.getPaths()[entry.presetIndex] == current;
+                curPresetFound = curPresetFound || ticked;
+                menu.addItem (firstId + entry.presetIndex, entry.text, true, ticked);
+                break;
+            }
 
-        juce::PopupMenu subMenu;
-        addFolderToMenu (subMenu, subFolder, current);
-        menu.addSubMenu (subFolder.getFileName(), subMenu, true);
+            case Kind::unusableName:
+            {
+                // Shown, never chosen: no id of a preset.
+                juce::PopupMenu::Item item (entry.text);
+                item.setID (-1).setEnabled (false);
+                menu.addItem (std::move (item));
+                break;
+            }
+        }
     }
+}
 
-    for (const auto& file : sortedChildren (folder, juce::File::findFiles, "*"))
-    {
-        if (presetPathList.size() >= maxPresetFiles)
-            return;
-
-        // Compared with case, as everywhere else: "Lead.ZIP" is no preset.
-        if (! file.getFileName().matchesWildcard (presetWildcard, false))
-            continue;
-
-        const auto path = file.getFullPathName();
-        const bool ticked = ! curPresetFound && path == current;
-        curPresetFound = curPresetFound || ticked;
-
-        menu.addItem (presetPathList.size() + 1, file.getFileNameWithoutExtension(), true, ticked);
-        presetPathList.add (path);
-    }
+void OvMainMenuHandler::refreshPresetList (const juce::String& folder)
+{
+    clearPresetList();
+    listing.update (folder);
+    presetPathList = listing.getPaths();
 }
 
 juce::PopupMenu OvMainMenuHandler::getMyPresetPopupMenu (const juce::String& folder, const juce::String& current)
@@ -223,7 +201,8 @@ void OvMainMenuHandler::openMyPresetMenu (juce::Rectangle<int> area, juce::Butto
 
 int OvMainMenuHandler::presetSelectArrow (bool forward, const juce::String& current, const juce::String& folder)
 {
-    getMyPresetPopupMenu (folder, current);
+    // Stepping needs the paths only, not a menu.
+    refreshPresetList (folder);
     const int n = presetPathList.size();
 
     if (n == 0)
@@ -245,7 +224,7 @@ int OvMainMenuHandler::presetSelectArrow (bool forward, const juce::String& curr
 juce::File OvMainMenuHandler::getFileForLoadingPreset (int id, juce::String& current, const juce::String& folder)
 {
     if (presetPathList.isEmpty())
-        getMyPresetPopupMenu (folder, current);
+        refreshPresetList (folder);
 
     if (id < 1 || id > presetPathList.size())
         return {};

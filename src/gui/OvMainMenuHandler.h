@@ -2,8 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <set>
-#include <string>
+#include "gui/OvPresetListing.h"
 
 /** The editor's menus: the plug-in menu (initialise, preset folder, zoom,
     links, about) and the preset menu built from the preset folder, with the
@@ -41,12 +40,6 @@ public:
         idLastMenuCommand = idZoomLast
     };
 
-    /** The preset listing holds at most this many files; a larger tree is cut. */
-    static constexpr int maxPresetFiles = 1000;
-
-    /** At most this many folders are walked by one listing. */
-    static constexpr int maxPresetFolders = 1000;
-
     OvMainMenuHandler();
     virtual ~OvMainMenuHandler();
 
@@ -78,18 +71,16 @@ public:
     //==============================================================================
     // Preset listing
 
-    /** Appends one folder's contents to the menu: its sub-folders first, as
-        sub-menus (hidden ones excluded, links followed, sorted case-sensitively
-        by path), then its "*.zip" files (the extension compared with case, not hidden, sorted the same way), each
-        shown without extension with the id (files listed so far) + 1; the
-        first file whose path equals current is ticked. The path of every
-        listed file is appended to the preset file list.
-
-        A folder reached twice (through a link back to a parent, say) is walked
-        once; a listing stops at maxPresetFiles files or maxPresetFolders folders. */
+    /** Appends the preset folder's listing (see OvPresetListing) to the
+        menu: sub-folders as sub-menus, presets shown without extension with the
+        id (files listed so far) + 1, the first whose path equals current
+        ticked, and names that cannot be loaded as disabled items saying why.
+        The path of every listed preset is appended to the preset file list.
+        A listing cut at its limits ends with a disabled item saying what was
+        left out. */
     void addFilesToMenu (juce::PopupMenu& menu, const juce::String& folder, const juce::String& current);
 
-    /** A fresh listing of the folder as a menu. */
+    /** The folder's listing, brought up to date, as a menu. */
     juce::PopupMenu getMyPresetPopupMenu (const juce::String& folder, const juce::String& current);
 
     /** Lists the folder into a menu and shows it under the button; a chosen
@@ -97,7 +88,7 @@ public:
     void openMyPresetMenu (juce::Rectangle<int> area, juce::Button* button, const juce::String& folder,
                            const juce::String& current, juce::Component* parent);
 
-    /** Lists the folder again and gives the preset id to step to from current:
+    /** Brings the listing up to date and gives the preset id to step to from current:
         forward from the last preset wraps to the first, backward from the first
         to the last; with no current preset (or one not listed) forward gives
         the first and backward the last. 0 when the folder holds no preset. */
@@ -110,6 +101,7 @@ public:
     juce::File getFileForLoadingPreset (int id, juce::String& current, const juce::String& folder);
 
     const juce::StringArray& getPresetPathList() const noexcept    { return presetPathList; }
+    OvPresetListing& getPresetListing() noexcept                   { return listing; }
 
     void modalStateFinished (int result)    { modalResult = result; }
     static juce::String random_string (size_t length);
@@ -119,15 +111,17 @@ public:
 
 private:
     void clearPresetList();
-    void addFolderToMenu (juce::PopupMenu& menu, const juce::File& folder, const juce::String& current);
+    void addEntriesToMenu (juce::PopupMenu& menu, const OvPresetListing::Entry& folder, int firstId,
+                           const juce::String& current);
+    void refreshPresetList (const juce::String& folder);
     void showMenu (juce::PopupMenu, const juce::PopupMenu::Options&);
 
     juce::StringArray presetPathList;
     int modalResult = 0;
     bool curPresetFound = false;
 
-    // Real paths of the folders walked by the listing under way, and how many.
-    std::set<std::string> listedFolders;
+    // Kept between menus and arrows while the folders are unchanged.
+    OvPresetListing listing { presetWildcard };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OvMainMenuHandler)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvMainMenuHandler)

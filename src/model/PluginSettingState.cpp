@@ -196,13 +196,15 @@ void PluginSettingState::updateAndSaveSettingFile()
     settings->saveIfNeeded();
 }
 
-void PluginSettingState::setScaleFactor (float newScaleFactor)
+void PluginSettingState::setScaleFactor (float newScaleFactor, bool saveNow)
 {
     if (std::isnan (newScaleFactor) || newScaleFactor == scaleFactor)
         return;
 
     scaleFactor = newScaleFactor;
-    updateAndSaveSettingFile();
+
+    if (saveNow)
+        updateAndSaveSettingFile();
 }
 
 void PluginSettingState::setRightCornerResizeState (bool shouldResize)
@@ -253,6 +255,21 @@ void PluginSettingState::selectPresetFolderLocation()
                                     presetLocation = chosen.getFullPathName();
                                     updateAndSaveSettingFile();
                                 });
+}
+
+bool PluginSettingState::createDefaultPresetFolderIfMissing()
+{
+    const auto folderText = presetLocation.toString();
+
+    if (! juce::File::isAbsolutePath (folderText))
+        return false;
+
+    const juce::File folder (folderText);
+
+    if (! folder.isDirectory() && folder == getDefaultPresetFolder())
+        folder.createDirectory();
+
+    return folder.isDirectory();
 }
 
 void PluginSettingState::presetIsTweaked()

@@ -38,7 +38,9 @@ public:
     // file, and only when anything changed.
     void updateAndSaveSettingFile();
 
-    void setScaleFactor (float newScaleFactor);
+    // Stores a new scale and, unless told otherwise, writes the file. The
+    // editor's resizing writes it once when a resize ends, not at every step.
+    void setScaleFactor (float newScaleFactor, bool saveNow = true);
     void setRightCornerResizeState (bool shouldResize);
     void setWidthModeState (bool newWidthMode);
     void setLastWidthHeight (juce::Point<int const> widthHeight);
@@ -48,6 +50,14 @@ public:
 
     // Marks the shown preset name as changed with one trailing "*".
     void presetIsTweaked();
+
+    // The default preset folder, "~/.config/Orvelin/OV-KEVA free".
+    juce::File getDefaultPresetFolder() const { return juce::File (defaultPresetFolder()); }
+
+    // Creates the default preset folder (with its parents) when it is the
+    // preset folder and does not exist; a folder the user chose is never
+    // created. Answers whether the preset folder exists.
+    bool createDefaultPresetFolderIfMissing();
 
     // The settings file's options and its file (for tools and tests).
     static juce::PropertiesFile::Options getSettingFileOptions();

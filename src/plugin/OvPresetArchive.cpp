@@ -78,8 +78,9 @@ std::unique_ptr<juce::XmlElement> readArchive (juce::InputStream& archive, const
         return {};
     }
 
-    // Only a plain name: never a path, whatever is done with it.
-    if (entry->filename.containsAnyOf ("/\\") || entry->filename == ".." || entry->isSymbolicLink)
+    // Whatever its name (a folder path included): the name is never used,
+    // only the entry's bytes are read. A link's bytes are a path, no state.
+    if (entry->isSymbolicLink)
     {
         error = "the archive's entry is not a preset";
         return {};

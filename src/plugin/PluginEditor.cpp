@@ -39,6 +39,10 @@ OvkevaAudioProcessorEditor::OvkevaAudioProcessorEditor (OvkevaAudioProcessor& p,
 
     addAndMakeVisible (mainPanel);
 
+    // A fresh install has no preset folder yet: the menu, the arrows, "Open
+    // Preset Folder" and the first save need the default one.
+    kevaProcessor.createDefaultPresetFolderIfMissing();
+
     const auto size = sizeForScale (openingScale (kevaProcessor.scaleFactor));
     setSize (size.x, size.y);
 
@@ -55,6 +59,11 @@ OvkevaAudioProcessorEditor::~OvkevaAudioProcessorEditor()
         const int w = getWidth();
         kevaProcessor.setLastWidthHeight ({ w, getHeight() });
         kevaProcessor.setScaleFactor ((float) juce::jmax (w, 1) / (float) logicalWidth);
+        kevaProcessor.updateAndSaveSettingFile();
+    }
+    else if (isTimerRunning (scaleSaveTimerId))
+    {
+        // The last resize's scale, not yet written.
         kevaProcessor.updateAndSaveSettingFile();
     }
 
@@ -97,7 +106,14 @@ void OvkevaAudioProcessorEditor::resized()
         return;
 
     const float scale = (float) juce::jmax (w, 50) / (float) logicalWidth;
-    kevaProcessor.setScaleFactor (scale);
+
+    // Each step of a resize changes the scale; the file is written once,
+    // when the steps stop.
+    if (scale != kevaProcessor.scaleFactor)
+    {
+        kevaProcessor.setScaleFactor (scale, false);
+        scaleSave.restart();
+    }
 
     mainPanel.setBounds (0, 0, logicalWidth, logicalHeight);
     mainPanel.setTransform (juce::AffineTransform::scale (scale));
@@ -153,6 +169,12 @@ void OvkevaAudioProcessorEditor::timerCallback (int timerId)
 
         case resizableTimerId:
             makeResizable (hostMayResize (juce::PluginHostType().type));
+            break;
+
+        case scaleSaveTimerId:
+            if (scaleSave.isDue())
+                kevaProcessor.updateAndSaveSettingFile();
+
             break;
 
         case pendingCommandsTimerId:

@@ -8,6 +8,8 @@
 #include "gui/OvMainMenuHandler.h"
 #include "gui/laf/OvCLAF_Base.h"
 #include "gui/windows/OvMessageWindow.h"
+#include "gui/windows/OvPresetChooserWndw.h"
+#include "model/OvTimerDebounce.h"
 #include "plugin/OvPresetArchive.h"
 
 class OvkevaAudioProcessor;
@@ -51,8 +53,11 @@ public:
         resizerPlacementTimerId = 2,// nothing starts it
         presetChangedTimerId = 3,   // 60 ms after a preset was chosen in the menu or with an arrow
         resizableTimerId = 4,       // 10 ms after construction
-        pendingCommandsTimerId = 5  // 30 ms after a command for the main panel
+        pendingCommandsTimerId = 5, // 30 ms after a command for the main panel
+        scaleSaveTimerId = 6        // 500 ms after the last size change: the scale goes to the settings file
     };
+
+    static constexpr int scaleSaveDelayMs = 500;
 
     OvkevaAudioProcessorEditor (OvkevaAudioProcessor& processor, juce::ValueTree mainTree, juce::ValueTree scaleTree,
                                 KevaGlobalData& globalData, KevaGridModeData& gridData,
@@ -111,7 +116,13 @@ public:
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
-    juce::FileChooser* getFileChooser() const noexcept    { return fileChooser.get(); }
+    OvPresetChooserWndw* getFileChooser() const noexcept    { return fileChooser.get(); }
+
+    /** Where the save-as chooser opens: the folder of the last preset loaded
+        or saved, else the preset folder (the default one is created when
+        missing); when neither exists, the nearest folder above the preset
+        folder that does, so that no folder's name is offered as a file name. */
+    juce::File getSaveAsStartFolder();
     const juce::String& getPendingOverwritePath() const noexcept    { return pendingOverwritePath; }
 
     //==============================================================================
@@ -161,8 +172,11 @@ private:
     // Commands for the main panel, posted together 30 ms after the last one.
     juce::Array<int> pendingCommands;
 
+    // A resize writes the scale to the settings file once, when it ends.
+    OvTimerDebounce scaleSave { *this, scaleSaveTimerId, scaleSaveDelayMs };
+
     std::unique_ptr<OvMessageWindow> messageWindow;
-    std::unique_ptr<juce::FileChooser> fileChooser;
+    std::unique_ptr<OvPresetChooserWndw> fileChooser;
     OvDesktopOpener desktopOpener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OvkevaAudioProcessorEditor)

@@ -47,31 +47,38 @@ void OvkevaAudioProcessorEditor::saveOverArchive (const juce::File& archive, boo
     writePreset (target, isNewFile);
 }
 
+juce::File OvkevaAudioProcessorEditor::getSaveAsStartFolder()
+{
+    kevaProcessor.createDefaultPresetFolderIfMissing();
+    const auto presetFolderText = kevaProcessor.presetLocation.toString();
+
+    for (const auto& text : { kevaProcessor.lastPresetFolder, presetFolderText })
+        if (juce::File::isAbsolutePath (text) && juce::File (text).isDirectory())
+            return juce::File (text);
+
+    // JUCE's browser takes a start that is no folder for a file name.
+    if (! juce::File::isAbsolutePath (presetFolderText))
+        return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+
+    auto folder = juce::File (presetFolderText);
+
+    while (! folder.isDirectory() && folder != folder.getParentDirectory())
+        folder = folder.getParentDirectory();
+
+    return folder;
+}
+
 void OvkevaAudioProcessorEditor::launchSaveAsChooser()
 {
-    auto startText = kevaProcessor.lastPresetFolder;
-    const bool inPresetFolder = startText.isEmpty();
-
-    if (inPresetFolder)
-        startText = kevaProcessor.presetLocation.toString();
-
-    const auto start = juce::File::isAbsolutePath (startText) ? juce::File (startText) : juce::File();
-
-    // The preset folder is made on first use: a chooser given a folder that
-    // does not exist opens beside it, and the preset would land where the
-    // preset menu and the arrows never look. Where it cannot be made, the
-    // chooser opens as before.
-    if (inPresetFolder && start != juce::File() && ! start.exists())
-        start.createDirectory();
-
     // A new chooser replaces (and closes) one still open.
-    fileChooser = std::make_unique<juce::FileChooser> ("Save preset as...", start, juce::String(), false, false, this);
+    fileChooser.reset();
 
     juce::Component::SafePointer<OvkevaAudioProcessorEditor> editor (this);
-    fileChooser->launchAsync (saveAsChooserFlags, [editor] (const juce::FileChooser& chooser)
+    fileChooser = std::make_unique<OvPresetChooserWndw> ("Save preset as...", getSaveAsStartFolder(), saveAsChooserFlags,
+                                                         *this, [editor] (const juce::File& chosen)
     {
         if (editor != nullptr)
-            editor->saveAsChosen (chooser.getResult());
+            editor->saveAsChosen (chosen);
     });
 }
 

@@ -3,6 +3,7 @@
 // CTest runs these under Xvfb (gui.xvfb.Editor, which sets OVKEVA_X_TESTS=1);
 // anywhere else they skip.
 
+#include "support/ChooserOnDisplay.h"
 #include "support/EditorRig.h"
 #include "gui/windows/OvOverWritePresetWndw.h"
 
@@ -27,57 +28,8 @@ protected:
 
     static int modalCount()    { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
 
-    static juce::Component* findOnDesktop (const std::function<bool (juce::Component&)>& match)
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* c = desktop.getComponent (i); c != nullptr && match (*c))
-                return c;
-
-        return nullptr;
-    }
-
-    // The save-as or folder chooser, wherever JUCE puts it (on the desktop, or
-    // inside the editor when it is given as the chooser's parent).
-    juce::FileChooserDialogBox* findChooser()
-    {
-        if (auto* onDesktop = findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::FileChooserDialogBox*> (&c) != nullptr; }))
-            return dynamic_cast<juce::FileChooserDialogBox*> (onDesktop);
-
-        if (rig.editor != nullptr)
-            for (auto* child : rig.editor->getChildren())
-                if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (child))
-                    return box;
-
-        return nullptr;
-    }
-
-    juce::FileChooserDialogBox* waitForChooser()
-    {
-        juce::FileChooserDialogBox* box = nullptr;
-        waitFor ([&] { box = findChooser(); return box != nullptr; });
-        return box;
-    }
-
-    static juce::FileBrowserComponent* browserIn (juce::Component& c)
-    {
-        if (auto* b = dynamic_cast<juce::FileBrowserComponent*> (&c))
-            return b;
-
-        for (auto* child : c.getChildren())
-            if (auto* b = browserIn (*child))
-                return b;
-
-        return nullptr;
-    }
-
-    void dismissChooser (juce::FileChooserDialogBox& box)
-    {
-        box.exitModalState (0);
-        waitFor ([this] { return findChooser() == nullptr || ! findChooser()->isCurrentlyModal(); });
-        runMessageLoop (50);
-    }
+    juce::FileChooserDialogBox* waitForChooser()            { return ovtest::waitForChooser (rig.editor); }
+    void dismissChooser (juce::FileChooserDialogBox& box)   { ovtest::dismissChooser (box, rig.editor); }
 
     EditorRig rig;
 };
@@ -197,7 +149,7 @@ TEST_F (EditorOnDisplay, SaveAsOpensTheChooserInThePresetFolder)
     ASSERT_NE (chooser, nullptr);
     EXPECT_EQ (chooser->getName(), "Save preset as...");
 
-    auto* browser = browserIn (*chooser);
+    auto* browser = controlsOf (*chooser).browser;
     ASSERT_NE (browser, nullptr);
     EXPECT_EQ (browser->getRoot(), folder);
     EXPECT_TRUE (browser->isSaveMode());
@@ -233,28 +185,3 @@ TEST_F (EditorOnDisplay, SaveAsOpensTheChooserInThePresetFolder)
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
-TEST_F (EditorOnDisplay, TheFirstSaveAsMakesThePresetFolderAndOpensInIt)
-{
-    // A fresh machine: the preset folder named in the settings does not exist
-    // yet. The chooser must not open beside it (the preset would land where
-    // the preset menu and the arrows never look).
-    juce::TemporaryFile temp;
-    temp.getFile().createDirectory();
-    const auto folder = temp.getFile().getChildFile ("OV-KEVA free");
-    rig.processor.presetLocation = folder.getFullPathName();
-
-    rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
-    auto* chooser = waitForChooser();
-    ASSERT_NE (chooser, nullptr);
-    auto* browser = browserIn (*chooser);
-    ASSERT_NE (browser, nullptr);
-    EXPECT_TRUE (folder.isDirectory());
-    EXPECT_EQ (browser->getRoot(), folder);
-    dismissChooser (*chooser);
-
-    // Saved there, the preset is what the preset menu and the arrows list.
-    rig.editor->saveAsChosen (folder.getChildFile ("Bass"));
-    EXPECT_EQ (rig.editor->presetSelectArrow (true, {}, folder.getFullPathName()), 1);
-    EXPECT_EQ (rig.editor->getPresetPathList(), juce::StringArray (folder.getChildFile ("Bass.zip").getFullPathName()));
-    temp.getFile().deleteRecursively();
-}

@@ -107,13 +107,43 @@ TEST (EditorWindow, ResizingStoresTheScaleOfTheWidth)
     editor.setSize (630, 246);
     EXPECT_FLOAT_EQ (rig.processor.scaleFactor, 0.5f);
     EXPECT_EQ (rig.mainPanel().getTransform(), juce::AffineTransform::scale (0.5f));
-    EXPECT_EQ (storedSetting ("window_scalefactor").getFloatValue(), 0.5f);
+    ASSERT_TRUE (waitFor ([] { return storedSetting ("window_scalefactor").getFloatValue() == 0.5f; }));
 
     // Widths below 50 count as 50; a zero width changes nothing.
     editor.setSize (20, 8);
     EXPECT_FLOAT_EQ (rig.processor.scaleFactor, 50.0f / 1260.0f);
     editor.setSize (0, 0);
     EXPECT_FLOAT_EQ (rig.processor.scaleFactor, 50.0f / 1260.0f);
+}
+
+TEST (EditorWindow, AResizeDragWritesTheSettingsFileOnceWhenItEnds)
+{
+    EditorRig rig;
+    auto& editor = rig.openEditor();
+    const auto settingsFile = rig.processor.getSettingFileLocation();
+    ASSERT_TRUE (waitFor ([&] { return ! editor.isWindowTimerRunning (OvkevaAudioProcessorEditor::scaleSaveTimerId); }));
+    const auto before = settingsFile.loadFileAsString();
+
+    // A drag: forty steps, 10 ms apart; the file stays as it was meanwhile.
+    for (int step = 1; step <= 40; ++step)
+    {
+        editor.setSize (1260 + 10 * step, 492 + 4 * step);
+        runMessageLoop (10);
+        ASSERT_EQ (settingsFile.loadFileAsString(), before) << "written at step " << step;
+    }
+
+    // Once it has ended the last scale is written, once.
+    ASSERT_TRUE (waitFor ([] { return std::abs (storedSetting ("window_scalefactor").getFloatValue() - 1660.0f / 1260.0f) < 1.0e-6f; }));
+    const auto written = settingsFile.getLastModificationTime();
+    runMessageLoop (OvkevaAudioProcessorEditor::scaleSaveDelayMs + 200);
+    EXPECT_EQ (settingsFile.getLastModificationTime(), written);
+
+    // A resize still pending when the editor closes is written at the close,
+    // also with the corner-resize option off.
+    rig.processor.setRightCornerResizeState (false);
+    editor.setSize (630, 246);
+    rig.closeEditor();
+    EXPECT_EQ (storedSetting ("window_scalefactor").getFloatValue(), 0.5f);
 }
 
 TEST (EditorWindow, BecomesResizableWithinLimitsAtTheFixedAspect)
@@ -203,6 +233,7 @@ TEST (EditorWindow, TheSizeIsSavedWhenTheEditorClosesUnlessCornerResizeIsOff)
     EditorRig rig;
     rig.processor.setRightCornerResizeState (false);
     rig.openEditor().setSize (630, 246);
+    ASSERT_TRUE (waitFor ([] { return storedSetting ("window_scalefactor").getFloatValue() == 0.5f; }));
     const auto before = rig.processor.getSettingFileLocation().loadFileAsString();
     rig.closeEditor();
 

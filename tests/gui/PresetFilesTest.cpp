@@ -3,7 +3,10 @@
 // and what a broken or hostile archive does (nothing, with a notice).
 
 #include "support/EditorRig.h"
+#include "support/FakeLauncher.h"
+#include "support/MenuText.h"
 #include "support/PresetArchives.h"
+#include "support/TestHome.h"
 #include "support/StateChecks.h"
 #include "support/BusyPattern.h"
 #include "support/ScriptedPlayHead.h"
@@ -326,7 +329,6 @@ TEST_F (PresetFiles, BrokenAndHostileArchivesChangeNothing)
         { "no entries", makeArchive ({}) },
         { "first entry not XML", makeArchive ({ entry ("Song.ovkeva", "no xml here") }) },
         { "another root tag", makeArchive ({ entry ("Song.ovkeva", "<OTHERPLUGIN swing=\"0.9\"/>") }) },
-        { "an entry named as a path", makeArchive ({ entry ("../../x.ovkeva", before) }) },
         { "an XML bomb", makeArchive ({ entry ("Song.ovkeva", xmlBomb()) }) },
         { "several hundred megabytes", makeZerosArchive ("Huge.ovkeva", 300 * 1024 * 1024) },
         { "a stated size that lies", lyingSize },
@@ -343,15 +345,118 @@ TEST_F (PresetFiles, BrokenAndHostileArchivesChangeNothing)
         EXPECT_EQ (stateText (processor()), before);
         EXPECT_EQ (processor().currentPresetPath, current);
         editor().closeMessageWndw();
-
-        // Nothing was extracted anywhere.
-        EXPECT_FALSE (folder.getParentDirectory().getParentDirectory().getChildFile ("x.ovkeva").exists());
     }
 
     // A later save still goes to the preset that was loaded.
     editor().menuItemSelected (OvMainMenuHandler::idSave);
     EXPECT_EQ (processor().currentPresetPath, current);
     EXPECT_EQ (bytesOf (file ("Hostile.zip")), lyingSize);
+}
+
+TEST_F (PresetFiles, AnEntryNamedWithAFolderPathLoadsAndNothingIsExtracted)
+{
+    OvkevaAudioProcessor source;
+    setPlainValue (source, "swing", 0.5f);
+    const auto text = stateText (source);
+
+    for (const auto* name : { "Bass/Bass.ovkeva", "presets\\Bass.ovkeva", "../../x.ovkeva", "/tmp/y.ovkeva" })
+    {
+        SCOPED_TRACE (name);
+        editor().menuItemSelected (OvMainMenuHandler::idInitializeAll);
+        ASSERT_TRUE (writeBlock (file ("Bass.zip"), makeArchive ({ entry (name, text) })));
+
+        editor().loadPresetWithFile (file ("Bass.zip"));
+        EXPECT_EQ (editor().getMessageWindow(), nullptr);
+        EXPECT_EQ (plainValue (processor(), "swing"), 0.5f);
+        EXPECT_EQ (processor().currentPresetPath, file ("Bass.zip").getFullPathName());
+
+        // Read, never extracted.
+        EXPECT_EQ (folderContents(), juce::StringArray ("Bass.zip"));
+        EXPECT_FALSE (folder.getParentDirectory().getParentDirectory().getChildFile ("x.ovkeva").exists());
+        EXPECT_FALSE (juce::File ("/tmp/y.ovkeva").exists());
+    }
+}
+
+TEST_F (PresetFiles, TheOverwriteQuestionOfSaveAsIsDrawnInItsTextColour)
+{
+    saveAs ("Bass");
+    saveAs ("Bass");
+    auto* question = openQuestion();
+    ASSERT_NE (question, nullptr);
+
+    // The brightest ink of the file name is the text colour itself; the menu
+    // bar's question alone draws its text darkened.
+    auto brightestInk = [] (OvOverWritePresetWndw& window)
+    {
+        const auto image = paintComponent (window).getClippedImage (window.getTextArea());
+        juce::Colour brightest;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getBrightness() > brightest.getBrightness())
+                    brightest = image.getPixelAt (x, y);
+
+        return brightest.withAlpha ((juce::uint8) 255);
+    };
+
+    EXPECT_EQ (question->getMessageColour(), juce::Colour (0xffdddddd));
+    EXPECT_TRUE (near (brightestInk (*question), juce::Colour (0xffdddddd))) << brightestInk (*question).toString();
+
+    OvOverWritePresetWndw barQuestion (rig.menuBar(), "Overwrite existing file?", question->getColours());
+    barQuestion.setSize (239, 107);
+    EXPECT_EQ (barQuestion.getMessageColour(), juce::Colour (0xffdddddd).darker (0.35f));
+    EXPECT_TRUE (near (brightestInk (barQuestion), juce::Colour (0xffdddddd).darker (0.35f)));
+}
+
+TEST_F (PresetFiles, SaveAsStartsInAFolderThatExists)
+{
+    const auto presetFolder = folder.getFullPathName();
+    file ("Songs").createDirectory();
+
+    struct Case { const char* what; juce::String last, presets; juce::File expected; };
+    const Case cases[] = {
+        { "the last preset's folder", file ("Songs").getFullPathName(), presetFolder, file ("Songs") },
+        { "that folder deleted: the preset folder", file ("Gone").getFullPathName(), presetFolder, folder },
+        { "nothing saved yet", {}, presetFolder, folder },
+        // A missing folder of the user's is not made; its name is no file name.
+        { "both missing: the nearest folder above", file ("Gone").getFullPathName(),
+          file ("Lost/Deeper").getFullPathName(), folder },
+    };
+
+    for (const auto& c : cases)
+    {
+        processor().lastPresetFolder = c.last;
+        processor().presetLocation = c.presets;
+        EXPECT_EQ (editor().getSaveAsStartFolder(), c.expected) << c.what;
+    }
+
+    EXPECT_FALSE (file ("Lost").exists());
+}
+
+TEST (PresetFilesInAFreshHome, TheDefaultFolderIsMadeAndTheFirstSaveIsListedInIt)
+{
+    const ScopedTestHome home;
+    EditorRig rig;
+    const auto defaultFolder = juce::File (home.path()).getChildFile (".config/Orvelin/OV-KEVA free");
+    ASSERT_EQ (rig.processor.presetLocation.toString(), defaultFolder.getFullPathName());
+    EXPECT_FALSE (defaultFolder.exists());
+
+    // The editor needs it: the folder is there once the editor opens.
+    auto& editor = rig.openEditor();
+    EXPECT_TRUE (defaultFolder.isDirectory());
+    EXPECT_EQ (editor.getSaveAsStartFolder(), defaultFolder);
+
+    FakeLauncher launcher;
+    editor.menuItemSelected (OvMainMenuHandler::idOpenPresetFolder);
+    EXPECT_EQ (editor.getMessageWindow(), nullptr);
+    EXPECT_EQ (launcher.waitForArguments (1), juce::StringArray { defaultFolder.getFullPathName() });
+
+    // The first save lands in it and shows in the preset menu.
+    editor.saveAsChosen (editor.getSaveAsStartFolder().getChildFile ("First"));
+    EXPECT_TRUE (defaultFolder.getChildFile ("First.zip").existsAsFile());
+    EXPECT_EQ (menuText (editor.getMyPresetPopupMenu (rig.processor.presetLocation.toString(),
+                                                      rig.processor.currentPresetPath)),
+               "First #1 ticked");
 }
 
 TEST_F (PresetFiles, AStateWithEveryValueOutOfRangeLoadsClamped)

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -113,23 +118,133 @@ TEST_F (PresetMenu, LinksAreFollowedButAFolderReachedAgainIsWalkedOnce)
                "a #3");
 }
 
-TEST_F (PresetMenu, ALargeFolderIsCutAtTheListLimit)
+TEST_F (PresetMenu, EveryPresetIsListedWhateverTheSizeOfASubFolder)
 {
-    for (int i = 0; i < OvMainMenuHandler::maxPresetFiles + 50; ++i)
-        touch ("p" + juce::String (i).paddedLeft ('0', 5) + ".zip");
+    // More presets in one sub-folder than a listing used to hold (1000): the
+    // user's own presets after it are listed, and the arrows reach them.
+    for (int i = 0; i < 1200; ++i)
+        touch ("Library/p" + juce::String (i).paddedLeft ('0', 5) + ".zip");
 
-    touch ("Sub/s.zip");
+    touch ("mine.zip");
 
     juce::StringArray lines;
     lines.addLines (menuFor());
-    EXPECT_EQ (handler.getPresetPathList().size(), OvMainMenuHandler::maxPresetFiles);
-    EXPECT_EQ (lines[0], "Sub/");
-    EXPECT_EQ (lines[lines.size() - 1], "p00998 #1000");
+    EXPECT_EQ (handler.getPresetPathList().size(), 1201);
+    EXPECT_EQ (lines[0], "Library/");
+    EXPECT_EQ (lines[1200], "  p01199 #1200");
+    EXPECT_EQ (lines[lines.size() - 1], "mine #1201");
 
-    // Ids beyond the list are no preset.
+    const auto folder = root.getFullPathName();
+    EXPECT_EQ (handler.presetSelectArrow (true, path ("Library/p01199.zip"), folder), 1201);
+    EXPECT_EQ (handler.presetSelectArrow (false, {}, folder), 1201);
+
     juce::String current;
-    EXPECT_EQ (handler.getFileForLoadingPreset (OvMainMenuHandler::maxPresetFiles + 1, current, root.getFullPathName()),
-               juce::File());
+    EXPECT_EQ (handler.getFileForLoadingPreset (1201, current, folder), root.getChildFile ("mine.zip"));
+
+    // The safety limits lie far beyond real libraries.
+    EXPECT_GE (OvPresetListing::defaultMaxFiles, 100000);
+    EXPECT_GE (OvPresetListing::defaultMaxFolders, 100000);
+}
+
+TEST_F (PresetMenu, AListingCutAtALimitSaysWhatWasLeftOut)
+{
+    touch ("a.zip");
+    touch ("b.zip");
+    touch ("c.zip");
+    touch ("Sub/s.zip");
+    touch ("Sub2/t.zip");
+
+    struct Case { int files, folders; const char* menu; };
+    const Case cases[] = {
+        { 3, 100, "Sub/\n  s #1\nSub2/\n  t #2\na #3\n---\n"
+                  "Not listed: \"b.zip\" and everything after it (more than 3 presets) #-1 disabled" },
+        { 100, 2, "Sub/\n  s #1\n---\n"
+                  "Not listed: \"Sub2\" and everything after it (more than 2 folders) #-1 disabled" },
+        { 100, 100, "Sub/\n  s #1\nSub2/\n  t #2\na #3\nb #4\nc #5" },
+    };
+
+    for (const auto& c : cases)
+    {
+        handler.getPresetListing().setLimits (c.files, c.folders);
+        EXPECT_EQ (menuFor(), c.menu) << c.files << " files, " << c.folders << " folders";
+    }
+}
+
+TEST_F (PresetMenu, NamesThatAreNotUtf8AreShownWithTheReason)
+{
+    touch ("a.zip");
+    touch ("z.zip");
+    touch (juce::CharPointer_UTF8 ("caf\xc3\xa9.zip"));
+
+    // Latin-1 names, as an older system or an archive tool leaves them.
+    const auto raw = root.getFullPathName().toStdString();
+    for (const auto* name : { "/caf\xe9.zip", "/caf\xe9.txt" })
+        ASSERT_TRUE (std::ofstream (raw + name).good());
+    ASSERT_EQ (::mkdir ((raw + "/B\xe4sse").c_str(), 0755), 0);
+    ASSERT_TRUE (std::ofstream (raw + "/B\xe4sse/x.zip").good());
+
+    // Sorted by their bytes: the UTF-8 name before the Latin-1 one.
+    EXPECT_EQ (menuFor(), juce::String (juce::CharPointer_UTF8 (
+                              "B\xc3\xa4sse (cannot be listed: the folder's name is not UTF-8) #-1 disabled\n"
+                              "a #1\n"
+                              "caf\xc3\xa9 #2\n"
+                              "caf\xc3\xa9 (cannot be loaded: the file's name is not UTF-8) #-1 disabled\n"
+                              "z #3")));
+    const juce::StringArray loadable { path ("a.zip"), path (juce::CharPointer_UTF8 ("caf\xc3\xa9.zip")), path ("z.zip") };
+    EXPECT_EQ (handler.getPresetPathList(), loadable);
+}
+
+TEST_F (PresetMenu, TheListingIsReusedUntilAFolderInItChanges)
+{
+    auto& listing = handler.getPresetListing();
+    const auto folder = root.getFullPathName();
+
+    // Folders changed a moment ago may change again within the same time
+    // stamp: they are walked at every listing.
+    touch ("a.zip");
+    touch ("Sub/s.zip");
+    EXPECT_TRUE (listing.update (folder));
+    EXPECT_TRUE (listing.update (folder));
+
+    // Folders last changed an hour ago: the listing is kept ...
+    auto ageFolders = [this]
+    {
+        const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours (1);
+        std::filesystem::last_write_time (root.getFullPathName().toStdString(), anHourAgo);
+
+        for (const auto& f : std::filesystem::recursive_directory_iterator (root.getFullPathName().toStdString()))
+            if (f.is_directory())
+                std::filesystem::last_write_time (f.path(), anHourAgo);
+    };
+
+    ageFolders();
+    EXPECT_TRUE (listing.update (folder));
+    EXPECT_FALSE (listing.update (folder));
+    EXPECT_FALSE (listing.update (folder + "/"));
+
+    // ... until any of them changes.
+    struct Change { const char* what; std::function<void()> make; const char* menu; };
+    const Change changes[] = {
+        { "a preset added", [&] { touch ("b.zip"); }, "Sub/\n  s #1\na #2\nb #3" },
+        { "a preset added in a sub-folder", [&] { touch ("Sub/t.zip"); }, "Sub/\n  s #1\n  t #2\na #3\nb #4" },
+        { "a preset deleted", [&] { root.getChildFile ("a.zip").deleteFile(); }, "Sub/\n  s #1\n  t #2\nb #3" },
+        { "a sub-folder renamed", [&] { root.getChildFile ("Sub").moveFileTo (root.getChildFile ("Tub")); },
+          "Tub/\n  s #1\n  t #2\nb #3" },
+        { "a folder made deeper down", [&] { touch ("Tub/Deep/d.zip"); }, "Tub/\n  Deep/\n    d #1\n  s #2\n  t #3\nb #4" },
+    };
+
+    for (const auto& c : changes)
+    {
+        ageFolders();
+        listing.update (folder);
+        ASSERT_FALSE (listing.update (folder)) << c.what;
+        c.make();
+        EXPECT_EQ (menuFor(), c.menu) << c.what;
+    }
+
+    // Another folder is another listing.
+    touch ("Tub/Deep/e.zip");
+    EXPECT_EQ (ovtest::menuText (handler.getMyPresetPopupMenu (path ("Tub/Deep"), {})), "d #1\ne #2");
 }
 
 TEST_F (PresetMenu, AnIdStandsForTheFileOfTheLastListing)

@@ -124,7 +124,7 @@ juce::Font OvOverWritePresetWndw::getTextFont() const
 void OvOverWritePresetWndw::paint (juce::Graphics& g)
 {
     g.fillAll (colours.background);
-    g.setColour (colours.text.darker (0.35f));
+    g.setColour (getMessageColour());
     g.setFont (getTextFont());
     g.drawFittedText (message, textArea, juce::Justification::centred, 1, 0.1f);
 }

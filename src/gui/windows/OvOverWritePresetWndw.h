@@ -58,7 +58,11 @@ public:
     juce::TextButton& getOverwriteButton() noexcept             { return overwriteButton; }
     juce::TextButton& getSaveAsNewButton() noexcept             { return saveAsNewButton; }
     const juce::String& getMessage() const noexcept             { return message; }
+    const Colours& getColours() const noexcept                  { return colours; }
     juce::Font getTextFont() const;
+
+    /** The colour the message is drawn in: the text colour darkened by 0.35. */
+    virtual juce::Colour getMessageColour() const               { return colours.text.darker (0.35f); }
 
     static const juce::Colour overwriteBodyColour;
 
@@ -86,6 +90,9 @@ class OvOverWritePresetWndw2 : public OvOverWritePresetWndw
 {
 public:
     OvOverWritePresetWndw2 (OvkevaAudioProcessorEditor& editor, const juce::String& fileName, Colours colours);
+
+    /** This question is drawn in the text colour itself. */
+    juce::Colour getMessageColour() const override              { return getColours().text; }
 
     const juce::String fileName;
 

@@ -1,0 +1,110 @@
+// "Save as" on a real (Xvfb) display: at every size of the editor the
+// chooser's name box and buttons are on screen, and a save through them
+// writes the preset; a fresh home's first save lands in the default preset
+// folder and its menu. CTest runs these under Xvfb (gui.xvfb.SaveAs);
+// anywhere else they skip.
+
+#include "support/ChooserOnDisplay.h"
+#include "support/EditorRig.h"
+#include "support/MenuText.h"
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+using namespace ovtest;
+
+namespace
+{
+class SaveAsOnDisplay : public DisplayTest
+{
+protected:
+    // Clicks "Save as", types the name into the chooser's name box and
+    // clicks the chooser's "Save", each where a person would see it.
+    void saveThroughTheChooser (EditorRig& rig, const juce::String& name)
+    {
+        rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
+        auto* chooser = waitForChooser (rig.editor);
+        ASSERT_NE (chooser, nullptr);
+        EXPECT_EQ (chooser->getName(), "Save preset as...");
+
+        const auto controls = controlsOf (*chooser);
+        ASSERT_NE (controls.nameBox, nullptr);
+        ASSERT_NE (controls.save, nullptr);
+        ASSERT_NE (controls.cancel, nullptr);
+
+        const std::pair<const char*, juce::Component*> shown[] = { { "name box", controls.nameBox },
+                                                                   { "Save", controls.save },
+                                                                   { "Cancel", controls.cancel } };
+        for (const auto& [what, c] : shown)
+            EXPECT_TRUE (isWhollyOnScreen (*c)) << what << " at " << c->getScreenBounds().toString();
+
+        EXPECT_TRUE (controls.nameBox->isEmpty());
+        ASSERT_TRUE (clickOnScreen (*controls.nameBox));
+        controls.nameBox->insertTextAtCaret (name);
+        runMessageLoop (20);
+        ASSERT_TRUE (clickOnScreen (*controls.save));
+        EXPECT_TRUE (waitFor ([&] { return findChooser (rig.editor) == nullptr; }));
+    }
+};
+} // namespace
+
+TEST_F (SaveAsOnDisplay, TheChooserIsOnScreenAndSavesAtEveryEditorSize)
+{
+    juce::TemporaryFile temp;
+    const auto folder = temp.getFile();
+    ASSERT_TRUE (folder.createDirectory());
+
+    EditorRig rig;
+    rig.processor.presetLocation = folder.getFullPathName();
+    showOnDesktop (rig.openEditor(), { 20, 20 });
+
+    struct Size { const char* what; int width, height; };
+    const Size sizes[] = { { "50 %", 630, 246 }, { "70 %", 882, 344 }, { "100 %", 1260, 492 },
+                           { "200 %", 2520, 984 }, { "the minimum", 504, 196 } };
+
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE (size.what);
+        rig.editor->setSize (size.width, size.height);
+        runMessageLoop (50);
+
+        const auto name = "Size " + juce::String (size.width);
+        saveThroughTheChooser (rig, name);
+
+        const auto archive = folder.getChildFile (name + ".zip");
+        EXPECT_TRUE (archive.existsAsFile());
+        EXPECT_EQ (rig.processor.currentPresetPath, archive.getFullPathName());
+        EXPECT_EQ (rig.processor.presetName.toString(), name);
+    }
+
+    // "Cancel" writes nothing.
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
+    auto* chooser = waitForChooser (rig.editor);
+    ASSERT_NE (chooser, nullptr);
+    ASSERT_TRUE (clickOnScreen (*controlsOf (*chooser).cancel));
+    EXPECT_TRUE (waitFor ([&] { return findChooser (rig.editor) == nullptr; }));
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 5);
+}
+
+TEST_F (SaveAsOnDisplay, AFreshHomesFirstSaveLandsInThePresetFolderAndItsMenu)
+{
+    const ScopedTestHome home;
+    EditorRig rig;
+    showOnDesktop (rig.openEditor(), { 20, 20 });
+
+    const auto presetFolder = juce::File (home.path()).getChildFile (".config/Orvelin/OV-KEVA free");
+    ASSERT_EQ (rig.processor.presetLocation.toString(), presetFolder.getFullPathName());
+
+    // The chooser opens in the preset folder with an empty name box.
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
+    auto* chooser = waitForChooser (rig.editor);
+    ASSERT_NE (chooser, nullptr);
+    EXPECT_EQ (controlsOf (*chooser).browser->getRoot(), presetFolder);
+    dismissChooser (*chooser, rig.editor);
+
+    saveThroughTheChooser (rig, "First");
+    EXPECT_TRUE (presetFolder.getChildFile ("First.zip").existsAsFile());
+    EXPECT_EQ (menuText (rig.editor->getMyPresetPopupMenu (rig.processor.presetLocation.toString(),
+                                                           rig.processor.currentPresetPath)),
+               "First #1 ticked");
+}
