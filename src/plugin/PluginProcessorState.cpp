@@ -334,7 +334,7 @@ void OvkevaAudioProcessor::keepEditorValuesInRange (juce::ValueTree& tree)
         {
             const auto text = stored->toString();
 
-            if (text.isEmpty() || ! text.containsOnly ("0123456789+-.eE") || text.getDoubleValue() != (double) shown)
+            if (text.isEmpty() || ! text.containsOnly ("0123456789+-.eE") || (float) text.getDoubleValue() != shown)
                 tree.setProperty (key, (double) shown, nullptr);
         }
     };
