@@ -5,6 +5,7 @@
 
 namespace tk = ovkeva::treekeys;
 namespace mv = ovkeva::modelvalue;
+namespace tv = ovkeva::treevalue;
 
 namespace
 {
@@ -90,6 +91,21 @@ void KevaGridModeChainerData::store (int p, int snapIndex, float value)
     {
         snap.ssp[q - firstSnapChoicePos] = clampTo (v, maxSnapChoice);
     }
+}
+
+float KevaGridModeChainerData::treeValueAt (int p, const juce::var* property) const
+{
+    if (p < 0 || p >= numIds)
+        return 0.0f;
+
+    const int q = p % idsPerChainer;
+
+    // The header IDs are parameters, which no snapshot node holds.
+    if (q < firstBlockPos)
+        return property != nullptr ? property->toString().getFloatValue() : 0.0f;
+
+    return q < firstSnapChoicePos ? (float) tv::chainBlock (property, q - firstBlockPos)
+                                  : (float) tv::chainSnapChoice (property);
 }
 
 const OvKeyTable& KevaGridModeChainerData::snapshotKeys (int n)
@@ -178,13 +194,13 @@ void KevaGridModeChainerData::loadSnapshot (int c0, int s0, ValueOf&& valueOf)
         return;
 
     auto& snap = chner[c0].snap[s0];
-    snap.dir = clampTo (mv::readInt (valueOf (0), 0), maxDir);
-    snap.spd = clampTo (mv::readInt (valueOf (1), 2), maxSpeed);
-    snap.size = clampTo (mv::readInt (valueOf (2), 2), maxSize);
+    snap.dir = tv::chainerDir (valueOf (0));
+    snap.spd = tv::chainerSpeed (valueOf (1));
+    snap.size = tv::chainerSize (valueOf (2));
 
     for (int k = 0; k < numChainSteps; ++k)
     {
-        snap.sbk[k] = blockChoice (mv::readInt (valueOf (3 + 2 * k), k % 4));
-        snap.ssp[k] = clampTo (mv::readInt (valueOf (4 + 2 * k), 0), maxSnapChoice);
+        snap.sbk[k] = tv::chainBlock (valueOf (3 + 2 * k), k);
+        snap.ssp[k] = tv::chainSnapChoice (valueOf (4 + 2 * k));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/OvDataModelBase.h"
 #include "model/OvKeyTable.h"
+#include "model/OvTreeValues.h"
 
 // The eight chainers of grid mode. Each has eight snapshots (A to H) holding
 // direction, length, speed and a chain of 128 steps (block and snapshot choice).
@@ -17,12 +18,12 @@ public:
     static constexpr int numSnapshotKeys = 3 + 2 * numChainSteps; // 259
 
     // Ranges every stored index is kept within (saved states are outside input).
-    static constexpr int maxDir = 5;
-    static constexpr int maxSpeed = 4;
-    static constexpr int maxSize = 126;
-    static constexpr int maxSnapshot = 7;
-    static constexpr int emptyBlockRow = 8;   // the editor's "X" row: no block
-    static constexpr int maxSnapChoice = 8;   // 0 keeps the track's snapshot, 1..8 = A..H
+    static constexpr int maxDir = ovkeva::treevalue::maxChainDir;
+    static constexpr int maxSpeed = ovkeva::treevalue::maxChainSpeed;
+    static constexpr int maxSize = ovkeva::treevalue::maxChainSize;
+    static constexpr int maxSnapshot = ovkeva::treevalue::maxIndex;
+    static constexpr int emptyBlockRow = ovkeva::treevalue::emptyBlockRow;   // the editor's "X" row: no block
+    static constexpr int maxSnapChoice = ovkeva::treevalue::maxSnapChoice;   // 0 keeps the track's snapshot, 1..8 = A..H
 
     struct ChnerSnapData
     {
@@ -68,10 +69,11 @@ public:
     void setSnapshotStatesFromValueTree (juce::ValueTree mainTree, const KnownSnapshotValues& known = {});
 
     // The stored form of a chain step's block choice: 0..7, or the empty row.
-    static int blockChoice (int value) noexcept
-    {
-        return juce::isPositiveAndNotGreaterThan (value, 7) ? value : emptyBlockRow;
-    }
+    static int blockChoice (int value) noexcept     { return ovkeva::treevalue::blockChoice (value); }
+
+    // The value a tree property with the ID of list position `position`
+    // stands for, read as a snapshot load reads it (nullptr: missing).
+    float treeValueAt (int position, const juce::var* property) const;
 
     // The keys of a snapshot node of chainer n (1..8), in the order the node
     // holds them: direction, speed, size, then per chain step its block and

@@ -5,6 +5,7 @@
 
 namespace tk = ovkeva::treekeys;
 namespace mv = ovkeva::modelvalue;
+namespace tv = ovkeva::treevalue;
 
 namespace
 {
@@ -39,30 +40,6 @@ namespace
             return { block, -1, m };
 
         return { block, (m - 2) / KevaGridModeData::numStepValues, (m - 2) % KevaGridModeData::numStepValues };
-    }
-
-    // The reader's default of a key: the tree's own defaults, with the
-    // track's own chainer as master chainer.
-    float defaultOf (const KeyPlace& place, int t0) noexcept
-    {
-        if (place.block < 0)
-            return (float) t0;
-
-        if (place.step < 0)
-            return place.part == 0 ? 0.0f : 3.0f;
-
-        switch ((StepValue) place.part)
-        {
-            case StepValue::velocity:    return 100.0f;
-            case StepValue::gate:        return 50.0f;
-            case StepValue::probability: return 100.0f;
-            case StepValue::onOff:
-            case StepValue::pitch:
-            case StepValue::shift:
-            case StepValue::roll:        break;
-        }
-
-        return 0.0f;
     }
 
     int clampIndex (int value, int maxValue) noexcept { return juce::jlimit (0, maxValue, value); }
@@ -188,8 +165,9 @@ void KevaGridModeData::storeBlockValue (GridBlkData& block, int m, float value)
         return;
     }
 
-    // A value that is not a finite number is not stored.
-    if (! std::isfinite (value))
+    // A value that is not a finite number is not stored; others are kept
+    // within the kind's range.
+    if (! tv::stepValueFromNumber ((StepValue) kind, value))
         return;
 
     switch ((StepValue) kind)
@@ -202,6 +180,22 @@ void KevaGridModeData::storeBlockValue (GridBlkData& block, int m, float value)
         case StepValue::onOff:
         case StepValue::roll:        break;
     }
+}
+
+float KevaGridModeData::treeValueAt (int p, const juce::var* property) const
+{
+    if (p < 0 || p >= numIds)
+        return 0.0f;
+
+    const int q = p % idsPerTrack;
+    const int m = (q - trackHeaderIds) % idsPerBlock;
+
+    // Of the IDs only the step values are tree keys; the others are
+    // parameters, which no snapshot node holds.
+    if (q < trackHeaderIds || m < 2)
+        return property != nullptr ? property->toString().getFloatValue() : 0.0f;
+
+    return tv::stepValue ((StepValue) ((m - 2) / numSteps), property);
 }
 
 const OvKeyTable& KevaGridModeData::snapshotKeys (int t)
@@ -346,11 +340,10 @@ void KevaGridModeData::loadSnapshot (int t0, int s0, ValueOf&& valueOf)
     {
         const auto place = placeOf (code);
         const auto* value = valueOf (code);
-        const float fallback = defaultOf (place, t0);
 
         if (place.block < 0)
         {
-            snap.masterChainer = clampIndex (mv::readInt (value, (int) fallback), maxIndex);
+            snap.masterChainer = tv::masterChainer (value, t0);
             continue;
         }
 
@@ -359,24 +352,26 @@ void KevaGridModeData::loadSnapshot (int t0, int s0, ValueOf&& valueOf)
         if (place.step < 0)
         {
             if (place.part == 0)
-                blk.dir = clampIndex (mv::readInt (value, (int) fallback), maxDir);
+                blk.dir = tv::blockDir (value);
             else
-                blk.size = clampIndex (mv::readInt (value, (int) fallback), maxSize);
+                blk.size = tv::blockSize (value);
 
             continue;
         }
 
         const int k = place.step;
+        const auto kind = (StepValue) place.part;
+        const float v = tv::stepValue (kind, value);
 
-        switch ((StepValue) place.part)
+        switch (kind)
         {
-            case StepValue::onOff:       blk.stepOnOff[k] = mv::readInt (value, 0) > 0; break;
-            case StepValue::velocity:    blk.velo[k]  = mv::readFloat (value, fallback); break;
-            case StepValue::gate:        blk.gate[k]  = mv::readFloat (value, fallback); break;
-            case StepValue::pitch:       blk.pitch[k] = mv::readFloat (value, fallback); break;
-            case StepValue::probability: blk.prob[k]  = mv::readFloat (value, fallback); break;
-            case StepValue::shift:       blk.shift[k] = mv::readFloat (value, fallback); break;
-            case StepValue::roll:        blk.roll[k]  = clampIndex (mv::readInt (value, 0), maxRoll); break;
+            case StepValue::onOff:       blk.stepOnOff[k] = v > 0.0f; break;
+            case StepValue::velocity:    blk.velo[k]  = v; break;
+            case StepValue::gate:        blk.gate[k]  = v; break;
+            case StepValue::pitch:       blk.pitch[k] = v; break;
+            case StepValue::probability: blk.prob[k]  = v; break;
+            case StepValue::shift:       blk.shift[k] = v; break;
+            case StepValue::roll:        blk.roll[k]  = (juce::int32) v; break;
         }
     }
 }

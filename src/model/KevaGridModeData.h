@@ -2,6 +2,7 @@
 
 #include "model/OvDataModelBase.h"
 #include "model/OvKeyTable.h"
+#include "model/OvTreeValues.h"
 
 // The grid-mode pattern: eight tracks, each with eight snapshots (A to H) of
 // eight blocks of eight steps. Block and step IDs write the track's current
@@ -22,11 +23,12 @@ public:
     static constexpr int snapshotKeysPerBlock = 2 + numSteps * numStepValues;
     static constexpr int numSnapshotKeys = 1 + numBlocks * snapshotKeysPerBlock;  // 465
 
-    // Ranges every stored index is kept within (saved states are outside input).
-    static constexpr int maxDir = 3;
-    static constexpr int maxSize = 7;
-    static constexpr int maxRoll = 8;
-    static constexpr int maxIndex = 7;
+    // Ranges every stored index is kept within (saved states are outside
+    // input); step values are kept within their kind's range as well.
+    static constexpr int maxDir = ovkeva::treevalue::maxBlockDir;
+    static constexpr int maxSize = ovkeva::treevalue::maxBlockSize;
+    static constexpr int maxRoll = ovkeva::treevalue::maxRoll;
+    static constexpr int maxIndex = ovkeva::treevalue::maxIndex;
 
     struct GridBlkData
     {
@@ -67,6 +69,10 @@ public:
     // tree: block and step values and the master chainer land in that
     // snapshot, whatever the track's current snapshot is.
     void setParamValInSnapshot (int position, int snapshot, float value);
+
+    // The value a tree property with the ID of list position `position`
+    // stands for, read as a snapshot load reads it (nullptr: missing).
+    float treeValueAt (int position, const juce::var* property) const;
 
     // Writes every snapshot record as typed attributes into the XML form of the
     // main tree (root "maintree"); missing track or snapshot elements are skipped.

@@ -28,6 +28,33 @@ OvParamBase::OvParamBase (juce::AudioProcessor& processor)
 
 OvParamBase::~OvParamBase() = default;
 
+// The range snaps and clamps as a plain range does, and a value that is not
+// a number (a host may automate with one) stands for the default: a
+// parameter never holds NaN, and neither does a slider attached to it, which
+// takes this range.
+juce::NormalisableRange<float> OvParamBase::guardedRange (const juce::NormalisableRange<float>& range, float defaultValue)
+{
+    const auto interval = range.interval;
+
+    auto snap = [interval, defaultValue] (float start, float end, float v)
+    {
+        if (std::isnan (v))
+            v = defaultValue;
+
+        if (interval > 0.0f)
+            v = start + interval * std::floor ((v - start) / interval + 0.5f);
+
+        return (v <= start || end <= start) ? start : (v >= end ? end : v);
+    };
+
+    // No conversion functions: the range maps linearly as before.
+    juce::NormalisableRange<float> guarded (range.start, range.end, nullptr, nullptr, std::move (snap));
+    guarded.interval = range.interval;
+    guarded.skew = range.skew;
+    guarded.symmetricSkew = range.symmetricSkew;
+    return guarded;
+}
+
 juce::AudioProcessorValueTreeState::ParameterLayout OvParamBase::createParameterLayout()
 {
     auto group = std::make_unique<juce::AudioProcessorParameterGroup> ("global", "Global", " | ");
@@ -49,7 +76,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout OvParamBase::createParameter
                                     .withBoolean (false);
 
         group->addChild (std::make_unique<juce::AudioProcessorValueTreeState::Parameter> (
-            juce::ParameterID { id, 1 }, profile.getParamName (i), profile.getValRange (i), defaultValue, attributes));
+            juce::ParameterID { id, 1 }, profile.getParamName (i), guardedRange (profile.getValRange (i), defaultValue),
+            defaultValue, attributes));
     }
 
     juce::AudioProcessorValueTreeState::ParameterLayout layout;

@@ -60,6 +60,10 @@ public:
 
     juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
+    // A parameter's range as the host parameters use it: values that are not
+    // numbers stand for the default.
+    static juce::NormalisableRange<float> guardedRange (const juce::NormalisableRange<float>& range, float defaultValue);
+
     // Builders of the default trees (also used by tests and by state loads).
     static juce::ValueTree createDefaultMainTree();
     static juce::ValueTree createDefaultScaleTree();

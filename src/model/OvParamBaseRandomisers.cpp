@@ -1,8 +1,10 @@
 #include "model/OvParamBase.h"
 #include "model/OvKeva_TreeKeys.h"
 #include "model/OvScopedTreeAccess.h"
+#include "model/OvTreeValues.h"
 
 namespace tk = ovkeva::treekeys;
+namespace tv = ovkeva::treevalue;
 
 namespace
 {
@@ -130,8 +132,11 @@ void OvParamBase::StepSliderRnd()
 
     const auto& kind = stepKinds[juce::jlimit (0, 5, readIntParam (trackStepParamIndex (t0)))];
 
-    const auto depthVar = mainTree.getProperty ("ssrndrng");
-    const float depth = depthVar.isVoid() ? 1.0f : depthVar.toString().getFloatValue();
+    // The depth and the current values as the editor shows them: in range,
+    // whatever the tree holds.
+    const float depth = tv::randomDepth (mainTree);
+    tv::StepValue stepValue {};
+    tv::stepValueOf (kind.part, stepValue);
 
     const float span = kind.maximum - kind.minimum;
     const float scale = 1.0f / juce::jmax (1.0f, span);
@@ -152,7 +157,7 @@ void OvParamBase::StepSliderRnd()
             }
             else
             {
-                const float current = snap.getProperty (key).toString().getFloatValue();
+                const float current = tv::stepValue (snap, key, stepValue);
                 const float move = random.nextBool() ? r * depth : -(r * depth);
 
                 if (kind.bipolar)

@@ -85,7 +85,9 @@ void OvkevaAudioProcessorEditor::dismissOpenMenusAndCallOuts()
 
 float OvkevaAudioProcessorEditor::openingScale (float storedScale) noexcept
 {
-    return juce::jmax (storedScale, minScale);
+    // The settings keep the scale in range; whatever reaches here opens a
+    // window of a size the editor can have.
+    return std::isnan (storedScale) ? 1.0f : juce::jlimit (minScale, maxScale, storedScale);
 }
 
 juce::Point<int> OvkevaAudioProcessorEditor::sizeForScale (float scale) noexcept

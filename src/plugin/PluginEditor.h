@@ -142,7 +142,8 @@ public:
     /** Every host may resize the window but FruityLoops. */
     static bool hostMayResize (juce::PluginHostType::HostType) noexcept;
 
-    /** The scale at which the window opens: the stored scale, at least 0.4. */
+    /** The scale at which the window opens: the stored scale, kept within
+        0.4 to 8 (1 for one that is not a number). */
     static float openingScale (float storedScale) noexcept;
 
     /** Size of the window at a scale: int(1260 x s) by int(492 x s). */

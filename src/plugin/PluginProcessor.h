@@ -230,6 +230,7 @@ private:
                     const ovkeva::statetext::ParsedState* parsed = nullptr);
     void takeOverMainTree (juce::ValueTree loaded, const ovkeva::statetext::ParsedState* parsed);
     static void completeChainers (juce::ValueTree& loaded);
+    static void keepEditorValuesInRange (juce::ValueTree& tree);
     static void copyBlockKeys (const juce::ValueTree& source, juce::ValueTree& dest,
                                int sourceTrack, int sourceBlock, int destTrack, int destBlock);
 

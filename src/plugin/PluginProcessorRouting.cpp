@@ -139,25 +139,28 @@ void OvkevaAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, cons
     if (found != treeRoutes.end())
     {
         const auto& route = found->second;
-        const float value = tree.getProperty (property).toString().getFloatValue();
+        const auto* stored = tree.getPropertyPointer (property);
 
+        // Grid and chainer values are read as a state load reads them, so an
+        // edit and a load of the same text give the same value (the editor
+        // shows it through the same reader).
         if (route.model == ModelKind::grid)
         {
             const int snapshot = gridSnapshotOf (tree, route.position / KevaGridModeData::idsPerTrack, mainTree);
 
             if (snapshot >= 0)
-                gridData.setParamValInSnapshot (route.position, snapshot, value);
+                gridData.setParamValInSnapshot (route.position, snapshot, gridData.treeValueAt (route.position, stored));
         }
         else if (route.model == ModelKind::chainer)
         {
             const int snapshot = chainerSnapshotOf (tree, route.position / KevaGridModeChainerData::idsPerChainer, mainTree);
 
             if (snapshot >= 0)
-                chainerData.setParamValInSnapshot (route.position, snapshot, value);
+                chainerData.setParamValInSnapshot (route.position, snapshot, chainerData.treeValueAt (route.position, stored));
         }
         else
         {
-            storeRouted (route, value);
+            storeRouted (route, stored != nullptr ? stored->toString().getFloatValue() : 0.0f);
         }
     }
 

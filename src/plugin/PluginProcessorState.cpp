@@ -3,6 +3,7 @@
 #include "plugin/OvStateXml.h"
 #include "model/OvKeva_TreeKeys.h"
 #include "model/OvScopedTreeAccess.h"
+#include "model/OvTreeValues.h"
 
 // The host state: one XML element with root "OVKEVAFREE" holding the preset
 // name and information, the 107 parameter values and, as children, the main
@@ -296,6 +297,7 @@ void OvkevaAudioProcessor::takeOverMainTree (juce::ValueTree loaded, const ovkev
 
     // The loaded nodes themselves become the main tree's children.
     mainTree.copyPropertiesFrom (loaded, nullptr);
+    keepEditorValuesInRange (mainTree);
     mainTree.removeAllChildren (nullptr);
 
     while (loaded.getNumChildren() > 0)
@@ -316,6 +318,31 @@ void OvkevaAudioProcessor::takeOverMainTree (juce::ValueTree loaded, const ovkev
 
     if (const auto stepModeTree = mainTree.getChildWithName (tk::stepModeRoot()); stepModeTree.isValid())
         mainEngine.setStepModeTree (stepModeTree);
+}
+
+// The editor's own values on the root (the set-all boxes and the randomise
+// depth) are kept as the editor reads them: one that is not a plain number in
+// its range is stored as the number the editor shows, so the next save holds
+// numbers in range whatever was loaded. Others stay as they were loaded.
+void OvkevaAudioProcessor::keepEditorValuesInRange (juce::ValueTree& tree)
+{
+    namespace tv = ovkeva::treevalue;
+
+    auto keep = [&tree] (const juce::Identifier& key, float shown)
+    {
+        if (const auto* stored = tree.getPropertyPointer (key))
+        {
+            const auto text = stored->toString();
+
+            if (text.isEmpty() || ! text.containsOnly ("0123456789+-.eE") || (float) text.getDoubleValue() != shown)
+                tree.setProperty (key, (double) shown, nullptr);
+        }
+    };
+
+    for (int k = (int) tv::StepValue::velocity; k <= (int) tv::StepValue::roll; ++k)
+        keep (tv::setAllKey ((tv::StepValue) k), tv::setAllValue (tree, (tv::StepValue) k));
+
+    keep (tv::randomDepthKey(), tv::randomDepth (tree));
 }
 
 void OvkevaAudioProcessor::completeChainers (juce::ValueTree& loaded)

@@ -228,18 +228,20 @@ TEST (StepGrid, RandomiseClearAndRotateWriteAllEightSteps)
     }
 }
 
-TEST (StepGrid, ASnapshotLoadKeepsTheCellOfAMissingKey)
+TEST (StepGrid, ASnapshotLoadShowsAMissingKeyAsTheModelReadsIt)
 {
     GridPageRig rig;
     auto& p = rig.processor();
     auto& grid = rig.grid (0, 2);
 
+    // A missing key is off, as the grid model reads it: the cell does not
+    // keep what it showed before.
     gridNode (p, 1, 4).setProperty ("tk1_bk3_oo1", 1, nullptr);
     gridNode (p, 1, 4).removeProperty ("tk1_bk3_oo2", nullptr);
     setCells (grid, "01000000");
 
     grid.snapShotChanged (3);
-    EXPECT_EQ (cellStates (grid), "11000000");
+    EXPECT_EQ (cellStates (grid), "10000000");
     EXPECT_EQ (grid.getSnapIndex(), 3);
 
     grid.snapShotChanged (42);

@@ -121,16 +121,19 @@ TEST_F (StepValueLabel, InputWindowAppliesOnReturnOnly)
     EXPECT_EQ (hub.calls, juce::StringArray ("value 3 pc step 2"));
     EXPECT_FALSE (boxIsOpen());
 
-    // Text that does not start with a number reads as 0; what cannot be a
-    // whole number falls back to a safe one and is clamped.
-    for (auto [text, written] : { std::pair { "abc", "value 0 pc step 2" },
-                                  std::pair { "1e40", "value 24 pc step 2" },
-                                  std::pair { "-nan", "value 0 pc step 2" } })
+    // Text that does not start with a number reads as 0; a number too large
+    // for a whole number is clamped; text that is not a finite number
+    // changes nothing.
+    for (auto [text, written] : { std::pair { "abc", juce::StringArray ("value 0 pc step 2") },
+                                  std::pair { "1e40", juce::StringArray ("value 24 pc step 2") },
+                                  std::pair { "-nan", juce::StringArray() },
+                                  std::pair { "inf", juce::StringArray() } })
     {
         SCOPED_TRACE (text);
         hub.calls.clear();
         typeAndReturn (openWindow(), text);
-        EXPECT_EQ (hub.calls, juce::StringArray (written));
+        EXPECT_EQ (hub.calls, written);
+        EXPECT_FALSE (boxIsOpen());
     }
 
     // An empty field only closes the window; losing focus changes nothing.

@@ -129,6 +129,17 @@ TEST (GridData, StoresByPosition)
             EXPECT_EQ (g.trk[1].curSnap, 0);
             EXPECT_EQ (g.trk[1].snap[0].masterChainer, 0);
         } },
+        Case { "step values are kept within their kind's range",
+               { { "tk1_bk1_v1", 200 }, { "tk1_bk1_g1", -5 }, { "tk1_bk1_pc1", 30 }, { "tk1_bk1_p1", 101 }, { "tk1_bk1_st1", -150 } },
+               [] (auto& g)
+        {
+            const auto& blk = g.trk[0].snap[0].blk[0];
+            EXPECT_EQ (blk.velo[0], 127.0f);
+            EXPECT_EQ (blk.gate[0], 0.0f);
+            EXPECT_EQ (blk.pitch[0], 24.0f);
+            EXPECT_EQ (blk.prob[0], 100.0f);
+            EXPECT_EQ (blk.shift[0], -100.0f);
+        } },
         Case { "a value that is not a number is not stored", { { "tk1_bk1_v1", std::nanf ("") }, { "tk1_bk1_g1", INFINITY } }, [] (auto& g)
         {
             EXPECT_EQ (g.trk[0].snap[0].blk[0].velo[0], 100.0f);
@@ -237,7 +248,7 @@ TEST (GridData, LoadAppliesDefaultsAndSkipsMissingNodes)
     EXPECT_EQ (grid.trk[1].curSnap, 1);
 }
 
-TEST (GridData, LoadKeepsIndicesInRange)
+TEST (GridData, LoadKeepsIndicesAndStepValuesInRange)
 {
     auto tree = OvParamBase::createDefaultMainTree();
     auto snap = tree.getChildWithName ("tk3te").getChildWithName ("sp1te");
@@ -247,6 +258,8 @@ TEST (GridData, LoadKeepsIndicesInRange)
         { "tk3_mcr", "12" }, { "tk3_bk1_dr", "-3" }, { "tk3_bk1_sz", "99" }, { "tk3_bk1_r1", "9" },
         { "tk3_bk1_r2", "-1" }, { "tk3_bk1_oo1", "true" }, { "tk3_bk1_oo2", "1" }, { "tk3_bk1_oo3", 0.6 },
         { "tk3_bk1_v1", "abc" }, { "tk3_bk1_v2", "nan" }, { "tk3_bk1_g1", "3.0" }, { "tk3_bk1_r3", "3.0" },
+        { "tk3_bk1_v3", "-2147483649" }, { "tk3_bk1_g2", "300" }, { "tk3_bk1_pc1", "30" }, { "tk3_bk1_pc2", "-1e999" },
+        { "tk3_bk1_p1", "1e30" }, { "tk3_bk1_st1", "-500" },
     };
 
     for (const auto& row : rows)
@@ -268,4 +281,13 @@ TEST (GridData, LoadKeepsIndicesInRange)
     EXPECT_EQ (s.blk[0].velo[0], 0.0f);
     EXPECT_EQ (s.blk[0].velo[1], 100.0f);
     EXPECT_EQ (s.blk[0].gate[0], 3.0f);
+
+    // Step values are brought into their kind's range; a number that is not
+    // finite reads as the default.
+    EXPECT_EQ (s.blk[0].velo[2], 0.0f);
+    EXPECT_EQ (s.blk[0].gate[1], 100.0f);
+    EXPECT_EQ (s.blk[0].pitch[0], 24.0f);
+    EXPECT_EQ (s.blk[0].pitch[1], 0.0f);
+    EXPECT_EQ (s.blk[0].prob[0], 100.0f);
+    EXPECT_EQ (s.blk[0].shift[0], -100.0f);
 }

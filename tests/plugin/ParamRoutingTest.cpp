@@ -199,6 +199,41 @@ TEST_F (Routing, TreeEditsLandInTheSnapshotOfTheirNode)
     }
 }
 
+TEST_F (Routing, TreeEditsReadTheTextAsALoadDoes)
+{
+    // An edit of a grid or chainer value and a load of a tree holding the same
+    // text give the model the same value (the editor shows it through the
+    // same reader): in range, and the default for a number that is not finite.
+    const auto chainerNode = p.getMainTree().getChildWithName ("cte").getChildWithName ("tk1te").getChildWithName ("sp1te");
+    const auto& blk = p.getGridData().trk[0].snap[0].blk[0];
+    const auto& chain = p.getChainerData().chner[0].snap[0];
+
+    struct Case { juce::ValueTree node; const char* key; const char* text; std::function<float()> field; float expected; };
+    const Case cases[] = {
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_v1",  "nan",         [&] { return blk.velo[0]; }, 100.0f },
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_v1",  "1e999",       [&] { return blk.velo[0]; }, 100.0f },
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_v1",  "200",         [&] { return blk.velo[0]; }, 127.0f },
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_v1",  "abc",         [&] { return blk.velo[0]; }, 0.0f },
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_pc1", "-30",         [&] { return blk.pitch[0]; }, -24.0f },
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_g1",  "300",         [&] { return blk.gate[0]; }, 100.0f },
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_r1",  "2.7",         [&] { return (float) blk.roll[0]; }, 2.0f },
+        { gridSnapshotNode (p, 1, 1), "tk1_bk1_oo1", "-2147483649", [&] { return blk.stepOnOff[0] ? 1.0f : 0.0f; }, 0.0f },
+        { chainerNode,                "c1_sbk1",     "1e999",       [&] { return (float) chain.sbk[0]; }, 1.0f },
+        { chainerNode,                "c1_ssp1",     "-7",          [&] { return (float) chain.ssp[0]; }, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.key) + "=\"" + c.text + "\"");
+        auto node = c.node;
+        node.setProperty (c.key, c.text, nullptr);
+        EXPECT_FLOAT_EQ (c.field(), c.expected);
+
+        p.updateGridDataSnapshotFromTree();
+        EXPECT_FLOAT_EQ (c.field(), c.expected);
+    }
+}
+
 TEST_F (Routing, ValuesThatAreNoNumberLeaveEveryFloatFieldAsItWas)
 {
     // Every float a model stores, given NaN or an infinity (a host's

@@ -1,9 +1,11 @@
 // A bounded random-mutation loop over the preset loader: bytes of a real
-// preset archive flipped, cut, repeated and inserted. Nothing may crash or
-// read without bound, and whatever loads must keep every index in range.
+// preset archive flipped, cut, repeated and inserted. Nothing may crash, hang
+// (a share loads into an open editor) or read without bound, and whatever
+// loads must keep every index in range.
 #include <gtest/gtest.h>
 
 #include "plugin/OvPresetArchive.h"
+#include "support/EditorRig.h"
 #include "support/PresetArchives.h"
 #include "support/ProcessorRig.h"
 #include "support/StateChecks.h"
@@ -80,7 +82,26 @@ TEST (PresetFuzz, MutatedArchivesNeverBreakTheLoader)
 
         if (auto xml = ovkeva::preset::readArchive (in, target.getStateTag(), error))
         {
-            target.loadStateFromXML (xml.get(), true);
+            // A share of what loads goes into an open editor, as a preset
+            // chosen in the editor does: the message thread keeps returning.
+            const auto what = "a mutated preset (run " + juce::String (runs + 1) + ")";
+            std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+            if (random.nextInt (8) == 0)
+                editor = openEditorGuarded (target, "opening the editor before " + what);
+
+            {
+                const Watchdog watchdog ("loading " + what);
+                target.loadStateFromXML (xml.get(), true);
+            }
+
+            if (editor != nullptr)
+            {
+                runMessageLoopGuarded (250, "the editor with " + what);
+                expectEditorShowsNumbers (*editor);
+                editor.reset();
+            }
+
             ++loaded;
         }
         else

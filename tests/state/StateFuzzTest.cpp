@@ -1,8 +1,10 @@
 // Doubtful states: hand-made hostile inputs, then a bounded random-mutation
-// loop over setStateInformation. Nothing may crash, every parameter and model
-// index must stay in range, and a refused state must leave the old one whole.
+// loop over setStateInformation, a share of it with the editor open. Nothing
+// may crash or hang, every parameter and model index must stay in range, and
+// a refused state must leave the old one whole.
 #include <gtest/gtest.h>
 
+#include "support/EditorRig.h"
 #include "support/ProcessorRig.h"
 #include "support/StateChecks.h"
 
@@ -10,11 +12,6 @@ using namespace ovtest;
 
 namespace
 {
-    void setState (juce::AudioProcessor& p, const juce::MemoryBlock& block)
-    {
-        p.setStateInformation (block.getData(), (int) block.getSize());
-    }
-
     juce::String nested (int depth)
     {
         return "<OVKEVAFREE><maintree>" + juce::String::repeatedString ("<n>", depth)
@@ -214,7 +211,30 @@ TEST (StateFuzz, RandomMutationsNeverBreakTheProcessor)
             juce::AudioProcessor::copyXmlToBinary (*xml, mutated);
         }
 
-        setState (p, mutated);
+        // A share of the mutations loads into an open editor, or opens one
+        // on what was loaded: the message thread keeps returning.
+        const auto what = "a mutated state (seed " + juce::String (seed) + ", run " + juce::String (runs + 1) + ")";
+        const int withEditor = random.nextInt (8);
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+        if (withEditor == 0)
+            editor = openEditorGuarded (p, "opening the editor before " + what);
+
+        {
+            const Watchdog watchdog ("loading " + what);
+            setState (p, mutated);
+        }
+
+        if (withEditor == 1)
+            editor = openEditorGuarded (p, "opening the editor on " + what);
+
+        if (editor != nullptr)
+        {
+            runMessageLoopGuarded (250, "the editor with " + what);
+            expectEditorShowsNumbers (*editor);
+            editor.reset();
+        }
+
         ++runs;
 
         if (::testing::Test::HasFailure())

@@ -183,9 +183,12 @@ TEST (StateText, ReadingGivesWhatJucesReaderGives)
         EXPECT_TRUE (stateOf (read) == stateOf (readByJuce));
     }
 
-    // The processor's own states come back as they were.
+    // The processor's own states come back as they were, but for a set-all
+    // value outside its box's range, which comes back as the box shows it.
     OvkevaAudioProcessor again;
     const auto oddState = wrapAsHostState (oddText);
     again.setStateInformation (oddState.getData(), (int) oddState.getSize());
-    EXPECT_EQ (textOf (stateOf (again)), oddText);
+    const auto oddStal2 = "stal2=\"" + oddText.fromFirstOccurrenceOf ("stal2=\"", false, false).upToFirstOccurrenceOf ("\"", true, false);
+    ASSERT_NE (oddStal2, "stal2=\"0.0\"");
+    EXPECT_EQ (textOf (stateOf (again)), oddText.replace (oddStal2, "stal2=\"0.0\""));
 }

@@ -9,6 +9,9 @@
 #include "support/ProcessorRig.h"
 #include "support/WidgetRig.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 
 namespace ovtest
@@ -27,6 +30,42 @@ namespace ovtest
     {
         if (auto* own = parent.findChildWithID (id))
             own->setComponentID (id + " (shadowed)");
+    }
+
+    // Every slider of the editor holds a finite value in its range, and no
+    // label shows what a value that is not a number makes of its text.
+    inline void expectEditorShowsNumbers (juce::Component& editor)
+    {
+        std::function<void (juce::Component&)> check = [&] (juce::Component& c)
+        {
+            if (auto* slider = dynamic_cast<juce::Slider*> (&c))
+            {
+                const auto v = slider->getValue();
+                EXPECT_TRUE (std::isfinite (v) && v >= slider->getMinimum() && v <= slider->getMaximum())
+                    << c.getName() << " holds " << v;
+            }
+
+            // Editable labels (a track's name) show what was typed.
+            if (auto* label = dynamic_cast<juce::Label*> (&c); label != nullptr && ! label->isEditable())
+                for (auto word : juce::StringArray::fromTokens (label->getText(), " %", {}))
+                {
+                    word = word.trimCharactersAtStart ("+-");
+                    EXPECT_FALSE (word.equalsIgnoreCase ("nan") || word.equalsIgnoreCase ("inf")
+                                  || word.contains ("9223372036854775808")) << label->getText();
+                }
+
+            for (auto* child : c.getChildren())
+                check (*child);
+        };
+
+        check (editor);
+    }
+
+    // The processor's editor, opened under a watchdog.
+    inline std::unique_ptr<juce::AudioProcessorEditor> openEditorGuarded (juce::AudioProcessor& p, const juce::String& what)
+    {
+        const Watchdog watchdog (what);
+        return std::unique_ptr<juce::AudioProcessorEditor> (p.createEditorIfNeeded());
     }
 
     class EditorRig

@@ -3,6 +3,7 @@
 #include "gui/gridmode/OvKEVA_GridMode_MainPanel.h"
 #include "gui/laf/OvCLAF_Style.h"
 #include "model/OvKeva_TreeKeys.h"
+#include "model/OvTreeValues.h"
 
 namespace tk = ovkeva::treekeys;
 
@@ -73,14 +74,14 @@ void OvKEVA_GridMode_Block_GridPanel::loadCells()
     if (! node.isValid())
         return;
 
+    // As the grid model reads the step: a missing key is off.
     for (int j = 0; j < numSteps; ++j)
-    {
-        const auto& key = stepKey (j);
+        cells[(size_t) j].setToggleState (isOn (node.getPropertyPointer (stepKey (j))), juce::dontSendNotification);
+}
 
-        // A missing key leaves the cell as it is.
-        if (node.hasProperty (key))
-            cells[(size_t) j].setToggleState (node[key].toString().getIntValue() > 0, juce::dontSendNotification);
-    }
+bool OvKEVA_GridMode_Block_GridPanel::isOn (const juce::var* stored)
+{
+    return ovkeva::treevalue::stepValue (ovkeva::treevalue::StepValue::onOff, stored) > 0.0f;
 }
 
 void OvKEVA_GridMode_Block_GridPanel::setAttachment (juce::AudioProcessorValueTreeState&, juce::ValueTree tree,
@@ -346,7 +347,7 @@ void OvKEVA_GridMode_Block_GridPanel::valueTreePropertyChanged (juce::ValueTree&
             return;
         }
 
-        cells[(size_t) j].setToggleState (tree[property].toString().getIntValue() > 0, juce::dontSendNotification);
+        cells[(size_t) j].setToggleState (isOn (tree.getPropertyPointer (property)), juce::dontSendNotification);
         return;
     }
 }

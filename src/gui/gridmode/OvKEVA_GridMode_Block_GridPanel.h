@@ -94,6 +94,7 @@ private:
     juce::ValueTree snapshotNode() const;
     const juce::Identifier& stepKey (int step) const;
     void loadCells();
+    static bool isOn (const juce::var* stored);
     void beginWrite();
     void setCellNormal (juce::TextButton* cell);
 

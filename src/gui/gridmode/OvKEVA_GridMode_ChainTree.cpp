@@ -1,11 +1,10 @@
 #include "gui/gridmode/OvKEVA_GridMode_ChainTree.h"
 
-#include "model/KevaGridModeChainerData.h"
 #include "model/OvKeva_TreeKeys.h"
-#include "model/OvModelValues.h"
+#include "model/OvTreeValues.h"
 
 namespace tk = ovkeva::treekeys;
-namespace mv = ovkeva::modelvalue;
+namespace tv = ovkeva::treevalue;
 
 namespace OvChainTree
 {
@@ -24,10 +23,9 @@ namespace OvChainTree
 
     int read (const juce::ValueTree& node, Kind kind, int chainer, int step)
     {
-        const int stored = mv::readInt (node, key (kind, chainer, step), 0);
+        const auto* stored = node.getPropertyPointer (key (kind, chainer, step));
 
-        return kind == Kind::blockRow ? KevaGridModeChainerData::blockChoice (stored)
-                                      : juce::jlimit (0, KevaGridModeChainerData::maxSnapChoice, stored);
+        return kind == Kind::blockRow ? tv::chainBlock (stored, step) : tv::chainSnapChoice (stored);
     }
 
     bool write (juce::ValueTree node, Kind kind, int chainer, int step, int value)
@@ -38,7 +36,7 @@ namespace OvChainTree
         const auto id = key (kind, chainer, step);
 
         // Compared by meaning, not by type: a loaded state holds its numbers as text.
-        if (! node.hasProperty (id) || mv::readInt (node, id, 0) != value)
+        if (! node.hasProperty (id) || read (node, kind, chainer, step) != value)
             node.setProperty (id, value, nullptr);
 
         return true;

@@ -23,10 +23,9 @@ namespace OvChainTree
 
     juce::Identifier key (Kind kind, int chainer, int step);
 
-    /** The stored value brought into the range the chain can play: a block
-        row 0..8 as the chainer model maps it (anything outside 0..7 is the
-        empty row 8), a snapshot choice clamped to 0..8. An absent property
-        reads as 0. */
+    /** The stored value as the chainer model reads it: a block row 0..8
+        (anything outside 0..7 is the empty row 8; an absent property is the
+        default chain's block, step mod 4), a snapshot choice 0..8 (absent: 0). */
     int read (const juce::ValueTree& node, Kind kind, int chainer, int step);
 
     /** Writes the value without the undo manager, only when the node holds

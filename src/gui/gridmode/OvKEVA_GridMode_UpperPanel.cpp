@@ -4,26 +4,30 @@
 #include "gui/laf/OvCLAF_Style.h"
 #include "model/KevaGridModeData.h"
 #include "model/OvModelValues.h"
+#include "model/OvTreeValues.h"
 
 #include <cmath>
 
 namespace mv = ovkeva::modelvalue;
+namespace tv = ovkeva::treevalue;
 
 namespace
 {
     constexpr int rollPage = 5;
-    const juce::Identifier rangeKey { "ssrndrng" };
-
-    juce::Identifier setAllKey (int page)    { return "stal" + juce::String (page + 1); }
 
     juce::String wholeText (double v)        { return juce::String ((juce::int64) std::floor (v)); }
 
-    // The range of the set-all box of a page: the range a step value may be
-    // typed in, but for rolls the box counts 0 ("-") to 7 (a roll of 8).
+    // The step value of a page (velocity .. roll).
+    tv::StepValue kindOfPage (int page)      { return (tv::StepValue) (juce::jlimit (0, 5, page) + 1); }
+
+    juce::Identifier setAllKey (int page)    { return tv::setAllKey (kindOfPage (page)); }
+
+    // The range of the set-all box of a page: the range of the step value,
+    // but for rolls the box counts 0 ("-") to 7 (a roll of 8).
     juce::Range<double> setAllRange (int page)
     {
-        const auto& kind = OvStepKinds::at (page);
-        return { (double) kind.labelMin, page == rollPage ? kind.barEnd - 1.0 : (double) kind.labelMax };
+        const auto range = tv::setAllRange (kindOfPage (page));
+        return { (double) range.min, (double) range.max };
     }
 }
 
@@ -172,19 +176,17 @@ void OvKEVA_GridMode_UpperPanel::setAttachment (juce::AudioProcessorValueTreeSta
         setAllBoxes[(size_t) k].onValueChange = [this, k] { setAllChanged (k); };
 
     rndRstButton.paramID = "stepsliderrnd";
-    rndRangeBox.onValueChange = [this] { writeNumberIfChanged (mainTree, rangeKey, rndRangeBox.getValue()); };
+    rndRangeBox.onValueChange = [this] { writeNumberIfChanged (mainTree, tv::randomDepthKey(), rndRangeBox.getValue()); };
 
     showSetAllBox (stepSliderPanels[0].getPage());
 }
 
 void OvKEVA_GridMode_UpperPanel::loadBoxes()
 {
-    const auto root = mainTree;
-
     for (int k = 0; k < numKinds; ++k)
-        setAllBoxes[(size_t) k].setValue ((double) mv::readFloat (root, setAllKey (k), 0.0f), juce::dontSendNotification);
+        setAllBoxes[(size_t) k].setValue ((double) tv::setAllValue (mainTree, kindOfPage (k)), juce::dontSendNotification);
 
-    rndRangeBox.setValue ((double) mv::readFloat (root, rangeKey, 1.0f), juce::dontSendNotification);
+    rndRangeBox.setValue ((double) tv::randomDepth (mainTree), juce::dontSendNotification);
 }
 
 void OvKEVA_GridMode_UpperPanel::setAllChanged (int page)

@@ -4,6 +4,7 @@
 #include "gui/laf/OvCLAF_Style.h"
 #include "gui/widgets/OvStepKinds.h"
 #include "model/OvModelValues.h"
+#include "model/OvTreeValues.h"
 
 #include <cmath>
 
@@ -25,6 +26,11 @@ float EditableLabel::clampToRange (float v) const noexcept
 
 void EditableLabel::setResultOfTextEditor (float value)
 {
+    // The label's text is its bar's value: a value that is not a number
+    // changes nothing.
+    if (! std::isfinite (value))
+        return;
+
     setText (juce::String (clampToRange (value)), juce::sendNotification);
 
     if (auto* target = OvKEVA_GridMode_StepValueTarget::find (*this))
@@ -47,11 +53,12 @@ LabelValInputWndw::LabelValInputWndw (const juce::String& title, const juce::Str
 
 void LabelValInputWndw::returnKeyPressed()
 {
-    const auto text = valueEditor.getText();
     auto* box = findParentComponentOfClass<juce::CallOutBox>();
+    double typed = 0.0;
 
-    if (text.isNotEmpty())
-        ownerLabel.setResultOfTextEditor ((float) ovkeva::modelvalue::toInt (text.getFloatValue()));
+    // Typed text that is not a finite number changes nothing.
+    if (ovkeva::treevalue::typedNumber (valueEditor.getText(), typed))
+        ownerLabel.setResultOfTextEditor ((float) ovkeva::modelvalue::toInt ((float) typed));
 
     if (box != nullptr)
         box->dismiss();

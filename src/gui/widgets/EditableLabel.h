@@ -22,7 +22,8 @@ public:
     void setParamName (const juce::String& displayName);
 
     /** A typed value: the label shows it clamped to minVal..maxVal, and the
-        enclosing step-value editor writes it truncated and clamped. */
+        enclosing step-value editor writes it truncated and clamped. A value
+        that is not finite changes nothing. */
     void setResultOfTextEditor (float value);
 
     /** Nothing in this edition opens the value-input window from a label. */
@@ -46,7 +47,8 @@ private:
 /** The small window in which a step value is typed: a title, a second line
     and a one-line text field. Return applies the number (truncated to a whole
     number) to the owner label and closes the enclosing call-out box; Return on
-    an empty field only closes it. Escape and focus loss do nothing.
+    an empty field, or on text that is not a finite number, only closes it.
+    Escape and focus loss do nothing.
 
     Shown as the content of a juce::CallOutBox, which owns it; the label must
     outlive it.

@@ -6,11 +6,13 @@
 #include "gui/gridmode/OvKEVA_GridMode_Hub.h"
 #include "gui/laf/OvCLAF_Style.h"
 #include "model/OvKeva_TreeKeys.h"
+#include "model/OvTreeValues.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tk = ovkeva::treekeys;
+namespace tv = ovkeva::treevalue;
 
 namespace
 {
@@ -136,6 +138,19 @@ void Mslider::snapShotChanged (int snapshot)
     loadValues (false);
 }
 
+double Mslider::storedValue (const juce::ValueTree& node, const juce::Identifier& key) const
+{
+    // A kind's value as the grid model reads it, so the bars show what plays
+    // (and never a value that is not a number, which no slider settles on).
+    tv::StepValue kind;
+
+    if (tv::stepValueOf (paramKind, kind))
+        return (double) tv::stepValue (node, key, kind);
+
+    const auto value = (double) ovkeva::modelvalue::readFloat (node.getPropertyPointer (key), (float) defaultVal);
+    return std::isfinite (value) ? value : 0.0;
+}
+
 void Mslider::loadValues (bool setIndexProperty)
 {
     const auto node = snapshotNode();
@@ -144,7 +159,7 @@ void Mslider::loadValues (bool setIndexProperty)
     {
         auto& slider = sliders[(size_t) s];
         const auto key = stepKey (s);
-        slider.setValue (node.getProperty (key, defaultVal).toString().getDoubleValue(), juce::dontSendNotification);
+        slider.setValue (storedValue (node, key), juce::dontSendNotification);
         slider.getProperties().set (treeIdKey, key);
         storedValues[(size_t) s] = slider.getValue();
 

@@ -153,6 +153,7 @@ public:
 private:
     juce::String stepKey (int step) const;
     juce::ValueTree snapshotNode() const;
+    double storedValue (const juce::ValueTree& node, const juce::Identifier& key) const;
     void loadValues (bool setIndexProperty);
     void pressSlider (SliderForMslider&, const juce::MouseEvent&);
     void releaseCurrentSlider (const juce::MouseEvent&);

@@ -1,6 +1,7 @@
 #include "gui/windows/OvMidiLearnWndw3.h"
 
 #include "gui/laf/OvCLAF_Style.h"
+#include "model/OvTreeValues.h"
 
 namespace
 {
@@ -139,8 +140,18 @@ void OvMidiLearnWndw3::applyValueInput()
     if (text.isEmpty())
         return;
 
-    if (knob != nullptr)
-        knob->setValue (knobValueFor (text.getDoubleValue()), juce::sendNotification);
+    // Text that is not a finite number ("nan", "inf") changes nothing: a
+    // slider never settles on a value that is not a number.
+    double typed = 0.0;
+
+    if (knob != nullptr && ovkeva::treevalue::typedNumber (text, typed))
+    {
+        // A huge number may map beyond the doubles: it stands at the range's end.
+        const auto value = knobValueFor (typed);
+
+        if (! std::isnan (value))
+            knob->setValue (juce::jlimit (knob->getMinimum(), knob->getMaximum(), value), juce::sendNotification);
+    }
 
     exitWndw();
 }

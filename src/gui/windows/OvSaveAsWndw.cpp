@@ -1,6 +1,7 @@
 #include "gui/windows/OvSaveAsWndw.h"
 
 #include "gui/laf/OvCLAF_Style.h"
+#include "model/OvModelValues.h"
 
 const juce::StringArray OvSaveAsWndw::categories { "None", "Arp", "Bass", "Brass", "Drums", "Guitars", "Leads",
                                                     "Mallets", "Keys/Organs", "Pads", "Rhythmic", "SFX",
@@ -97,11 +98,14 @@ OvSaveAsWndw::OvSaveAsWndw (juce::Component& editorToUse, juce::ValueTree info, 
     categoryBox.addItemList (categories, 1);
     ratingBox.addItemList (ratings, 1);
 
-    const int category = (int) presetInfo.getProperty (categoryKey, 0) - categoryBase;
-    categoryBox.setSelectedItemIndex (juce::jlimit (0, categories.size() - 1, category), juce::sendNotificationAsync);
+    // Subtracted as wide integers: a loaded state may hold any int here.
+    const auto category = (juce::int64) ovkeva::modelvalue::readInt (presetInfo.getPropertyPointer (categoryKey), 0) - categoryBase;
+    categoryBox.setSelectedItemIndex ((int) juce::jlimit ((juce::int64) 0, (juce::int64) categories.size() - 1, category),
+                                      juce::sendNotificationAsync);
 
-    const int rating = (int) presetInfo.getProperty (ratingKey, 2) - ratingBase;
-    ratingBox.setSelectedItemIndex (rating < 0 ? 2 : juce::jmin (rating, ratings.size() - 1), juce::sendNotificationAsync);
+    const auto rating = (juce::int64) ovkeva::modelvalue::readInt (presetInfo.getPropertyPointer (ratingKey), 2) - ratingBase;
+    ratingBox.setSelectedItemIndex (rating < 0 ? 2 : (int) juce::jmin (rating, (juce::int64) ratings.size() - 1),
+                                    juce::sendNotificationAsync);
 }
 
 OvSaveAsWndw::~OvSaveAsWndw()
