@@ -3,53 +3,11 @@
 // transport, and back with the editor's Undo; the block's LED follows what the
 // engine plays.
 #include "support/EditorRig.h"
-#include "support/ScriptedPlayHead.h"
+#include "support/HostTransport.h"
 
 #include <gtest/gtest.h>
 
 using namespace ovtest;
-
-namespace
-{
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
-    constexpr juce::int64 samplesPerBar = 4 * 24000;   // 120 bpm
-
-    /** A host playing from the song start, block after block. */
-    struct Transport
-    {
-        explicit Transport (OvkevaAudioProcessor& p) : processor (p)
-        {
-            processor.setPlayHead (&head);
-            processor.prepareToPlay (sampleRate, blockSize);
-        }
-
-        ~Transport()    { processor.setPlayHead (nullptr); }
-
-        /** Plays on until the sample `end` lies in the last block played;
-            answers every MIDI event as "<sample>: <description>". */
-        juce::StringArray playUntil (juce::int64 end)
-        {
-            juce::StringArray lines;
-
-            for (; position < end; position += blockSize)
-            {
-                auto midi = roomyMidiBuffer();
-                head.play ((double) position / 24000.0, 120.0);
-                processBlock (processor, midi, blockSize);
-
-                for (const auto event : midi)
-                    lines.add (juce::String (position + event.samplePosition) + ": " + event.getMessage().getDescription());
-            }
-
-            return lines;
-        }
-
-        OvkevaAudioProcessor& processor;
-        ovkeva::test::ScriptedPlayHead head;
-        juce::int64 position = 0;
-    };
-}
 
 TEST (GridEditEndToEnd, AClickedCellPlaysInTheNextBarAndUndoSilencesIt)
 {
@@ -62,7 +20,8 @@ TEST (GridEditEndToEnd, AClickedCellPlaysInTheNextBarAndUndoSilencesIt)
     auto& led = block.ledStrip;
     const auto cell = grid.getCell (1).getBounds().getCentre().toFloat();
 
-    Transport host (rig.processor);
+    HostTransport host (rig.processor);
+    constexpr auto samplesPerBar = HostTransport::samplesPerBar;
 
     // Bar 1 is silent; halfway through it the cell of step 2 of track 1,
     // block 1 is clicked on.
