@@ -122,6 +122,8 @@ void OvKEVA_GridMode_MainPanel::setGridTrkSelState (int track)
     if (! juce::isPositiveAndBelow (track, numTracks))
         return;
 
+    // The shared controls above act on the track they show.
+    upperPanel.focusedTrkIndex = track;
     shownTrack = track;
     upperPanel.showFocusedTrack (track, masterChainerOf (track));
 }

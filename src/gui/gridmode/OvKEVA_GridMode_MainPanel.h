@@ -51,7 +51,9 @@ public:
         rebuilt from the track selector 50 ms later; the panels reload. */
     void presetIsChanged();
 
-    /** Shows track 0..2 in the upper panel without changing the focus. */
+    /** Shows track 0..2 in the upper panel without changing the page's
+        focus: its step-value editor, and the shared controls above acting
+        on it. */
     void setGridTrkSelState (int track);
 
     /** Everything was re-initialised: the panels reload and track 1 gets the focus. */
