@@ -163,6 +163,13 @@ public:
     const juce::dsp::ProcessSpec& getProcessSpec() const noexcept { return processSpec; }
     int getPreparedBlockSize() const noexcept { return preparedBlockSize; }
     bool isPluginReady() const noexcept { return pluginReady; }
+
+    // Whether a state load has not reached the editor yet: from its start
+    // until the editor is told (command 6000). What the load moves in the
+    // editor meanwhile (controls following their parameters) belongs to the
+    // loaded state and moves no track focus.
+    bool isStateLoadUnannounced() const noexcept { return stateLoadUnannounced.load (std::memory_order_acquire); }
+
     OvKEVA_MainEngine& getMainEngine() noexcept { return mainEngine; }
     int getSelectedTrack() const noexcept { return selectedTrack; }
 
@@ -274,6 +281,7 @@ private:
     RouteMap treeRoutes;
     juce::Thread::ThreadID messageThreadId = nullptr;
     std::atomic<juce::uint32> pendingTimerStarts { 0 };
+    std::atomic<bool> stateLoadUnannounced { false };
     std::atomic<int> pendingControllerMapSwitch { -1 };
     OvTimerDebounce presetChangedDebounce { *this, presetChangedTimerId, presetChangedDelayMs };
 

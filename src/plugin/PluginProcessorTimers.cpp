@@ -114,6 +114,7 @@ void OvkevaAudioProcessor::timerCallback (int timerID)
 
         case presetLoadedTimerId:
             stopTimer (presetLoadedTimerId);
+            stateLoadUnannounced = false;
             postCommandToEditor (cmdPresetChanged);
             break;
 

@@ -151,3 +151,43 @@ TEST (ShownIsPlayed, ALinkedTracksRowShowsAndEditsTheSnapshotThatPlays)
         EXPECT_EQ (OpenPage::playedSteps (events, "D1", 1), rig.shownSteps (1));
     }
 }
+
+TEST (ShownIsPlayed, AfterALoadTheFocusIsTheLoadedTrackSelection)
+{
+    // States with track 3 selected and track 2 linked to track 1; the
+    // controls the load moves on the way would each focus their track.
+    struct Case
+    {
+        const char* name;
+        std::function<void (OvkevaAudioProcessor&)> prepare;
+    };
+
+    const Case cases[] = {
+        { "a linked track", [] (OvkevaAudioProcessor&) {} },
+        { "a linked track on another snapshot", [] (OvkevaAudioProcessor& p) { setFromHost (p, "trk2_snap", 3.0f); } },
+        { "a linked track and another block page", [] (OvkevaAudioProcessor& p) { setFromHost (p, "trk2_page", 1.0f); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        OvkevaAudioProcessor source;
+        setFromHost (source, "trksel", 2.0f);
+        setFromHost (source, "trk2_snaplink", 1.0f);
+        c.prepare (source);
+        const auto state = stateOf (source);
+
+        OpenPage rig;
+        rig.open();
+        ASSERT_EQ (rig.page().getFocusedTrack(), 0);
+
+        rig.processor.setStateInformation (state.getData(), (int) state.getSize());
+        WriteCounter writes (rig.processor.getParamState(), "trksel");
+        OpenPage::settle();
+
+        EXPECT_EQ (rig.page().getFocusedTrack(), 2);
+        EXPECT_EQ (rig.page().getUpperPanel().getFocusedTrack(), 2);
+        EXPECT_EQ (plainValue (rig.processor, "trksel"), 2.0f);
+        EXPECT_EQ (writes.count, 0) << "the host saw \"trksel\" change after the load";
+    }
+}
