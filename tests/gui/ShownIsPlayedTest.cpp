@@ -191,3 +191,65 @@ TEST (ShownIsPlayed, AfterALoadTheFocusIsTheLoadedTrackSelection)
         EXPECT_EQ (writes.count, 0) << "the host saw \"trksel\" change after the load";
     }
 }
+
+TEST (ShownIsPlayed, ASweepOverTheBarsPlaysInTheSnapshotItWasDrawnOn)
+{
+    OpenPage rig;
+    rig.open();
+
+    for (int s = 0; s < 4; ++s)
+        rig.page().gridStateChanged (true, s, 0, 0);
+
+    // A fast sweep over the four velocity bars of block 1, each crossed at
+    // another height, and the host switches to snapshot B before the pointer
+    // has left the row.
+    auto& row = rig.velocities (0, 0);
+    const auto barAt = [&row] (int s, float heightFraction)
+    {
+        const auto bar = row.getStepSlider (s).getBounds().toFloat();
+        return juce::Point<float> (bar.getCentreX(), bar.getBottom() - heightFraction * bar.getHeight());
+    };
+
+    const auto start = barAt (0, 0.2f);
+    row.mouseDown (mouseEvent (row, start, leftButton));
+
+    for (int s = 1; s < 4; ++s)
+        row.mouseDrag (mouseEvent (row, barAt (s, 0.2f * (float) (s + 1)), leftButton, 1, true, start));
+
+    juce::StringArray drawn;
+
+    for (int s = 0; s < 4; ++s)
+        drawn.add ("Velocity " + juce::String ((int) row.getStepSlider (s).getValue()));
+
+    ASSERT_EQ (drawn.size(), 4);
+    ASSERT_FALSE (drawn.contains ("Velocity 100"));
+
+    setFromHost (rig.processor, "trk1_snap", 1.0f);
+    ASSERT_TRUE (waitFor ([&] { return row.getSnapIndex() == 1; }));
+    row.mouseUp (mouseEvent (row, barAt (3, 0.8f), leftButton, 1, true, start));
+    OpenPage::settle();
+
+    // Back on snapshot A, the bars show the sweep and the notes play it.
+    setFromHost (rig.processor, "trk1_snap", 0.0f);
+    ASSERT_TRUE (waitFor ([&] { return row.getSnapIndex() == 0; }));
+    OpenPage::settle();
+
+    // A step of velocity v sounds at MIDI velocity (1 + v) / 128.
+    juce::StringArray shown, played;
+
+    for (int s = 0; s < 4; ++s)
+    {
+        const auto v = row.getStepSlider (s).getValue();
+        shown.add ("Velocity " + juce::String ((int) v));
+        played.add ("Velocity " + juce::String ((int) juce::MidiMessage::floatValueToMidiByte ((float) (1.0 + v) / 128.0f)));
+    }
+
+    HostTransport host (rig.processor);
+    juce::StringArray heard;
+
+    for (const auto& [sixteenth, what] : OpenPage::notesInBar (host.playUntil (HostTransport::samplesPerBar), "C1", 0))
+        heard.add (what.upToFirstOccurrenceOf (" Channel", false, false));
+
+    EXPECT_EQ (shown.joinIntoString (", "), drawn.joinIntoString (", "));
+    EXPECT_EQ (heard.joinIntoString (", "), played.joinIntoString (", "));
+}
