@@ -145,6 +145,7 @@ void OvParamBase::initializeAllParamValues()
 bool OvParamBase::undo()
 {
     const OvScopedTreeAccess access (stateLock);
+    completeSnapshotParameters();
 
     if (! (undoManager.canUndo() && undoManager.undo()))
         return false;
@@ -156,6 +157,7 @@ bool OvParamBase::undo()
 bool OvParamBase::redo()
 {
     const OvScopedTreeAccess access (stateLock);
+    completeSnapshotParameters();
 
     if (! (undoManager.canRedo() && undoManager.redo()))
         return false;

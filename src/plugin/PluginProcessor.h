@@ -196,6 +196,7 @@ private:
         int position;
         bool raisesEuclidUpdate;
         bool switchesControllerMap;
+        int snapshotCode = -1;   // a parameter of the current grid or chainer snapshot: its key there
     };
 
     using RouteMap = std::unordered_map<juce::String, ModelRoute>;
@@ -205,6 +206,17 @@ private:
 
     void buildRoutes();
     void storeRouted (const ModelRoute& route, float value);
+
+    // The parameters of the current snapshot (block direction and size, the
+    // master chainer, a chainer's direction, speed and length) stand in the
+    // main tree's snapshot nodes too, which undo, copies and saves read:
+    // each change is written there, at once on the message thread, and from
+    // other threads by the message thread's poll (or before the tree is read).
+    void writeSnapshotParameter (const ModelRoute& route);
+    void writeSnapshotParameters();
+    void completeSnapshotParameters() override;
+    std::atomic<bool> snapshotParametersUnwritten { false };
+
     void notePresetChange() noexcept;
     void cancelPresetChangeMark();
 

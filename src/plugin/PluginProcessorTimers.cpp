@@ -42,6 +42,7 @@ void OvkevaAudioProcessor::startRequestedTimer (int timerId)
 void OvkevaAudioProcessor::pollTimerRequests()
 {
     applyLearnCapture();
+    completeSnapshotParameters();
 
     const int mapSwitch = pendingControllerMapSwitch.exchange (-1, std::memory_order_acquire);
 
