@@ -134,6 +134,16 @@ const OvKeyTable& KevaGridModeChainerData::snapshotKeys (int n)
     return tables[(size_t) juce::jlimit (1, numChainers, n) - 1];
 }
 
+int KevaGridModeChainerData::snapshotCodeOfParameter (int p) noexcept
+{
+    if (p < 0 || p >= numIds)
+        return -1;
+
+    // The parameters and the keys both run direction, speed, size.
+    const int q = p % idsPerChainer;
+    return q == dirPos || q == speedPos || q == sizePos ? q : -1;
+}
+
 int KevaGridModeChainerData::snapshotValue (int c0, int s0, int code) const
 {
     const auto& snap = chner[c0].snap[s0];

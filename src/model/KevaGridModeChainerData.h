@@ -80,6 +80,11 @@ public:
     // snapshot choice. A key's place is its code.
     static const OvKeyTable& snapshotKeys (int chainer);
 
+    // The key code (in snapshotKeys) of what the ID at `position` stores in
+    // its chainer's current snapshot when the ID is a parameter there
+    // (direction, speed, size); -1 for any other ID.
+    static int snapshotCodeOfParameter (int position) noexcept;
+
     // The value of key `code` of a snapshot record (chainer and snapshot 0..7).
     int snapshotValue (int chainer, int snapshot, int code) const;
 

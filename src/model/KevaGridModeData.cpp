@@ -228,6 +228,24 @@ const OvKeyTable& KevaGridModeData::snapshotKeys (int t)
     return tables[(size_t) juce::jlimit (1, numTracks, t) - 1];
 }
 
+int KevaGridModeData::snapshotCodeOfParameter (int p) noexcept
+{
+    if (p < 0 || p >= numIds)
+        return -1;
+
+    const int q = p % idsPerTrack;
+
+    if (q == masterChainerPos)
+        return 0;
+
+    if (q < trackHeaderIds)
+        return -1;
+
+    const int l = q - trackHeaderIds;
+    const int m = l % idsPerBlock;
+    return m < 2 ? 1 + (l / idsPerBlock) * snapshotKeysPerBlock + m : -1;
+}
+
 KevaGridModeData::SnapshotValue KevaGridModeData::snapshotValue (int t0, int s0, int code) const
 {
     const auto& snap = trk[t0].snap[s0];

@@ -91,6 +91,11 @@ public:
     // and per step the seven step values. A key's place is its code.
     static const OvKeyTable& snapshotKeys (int track);
 
+    // The key code (in snapshotKeys) of what the ID at `position` stores in
+    // its track's current snapshot when the ID is a parameter there (the
+    // master chainer, a block's direction or size); -1 for any other ID.
+    static int snapshotCodeOfParameter (int position) noexcept;
+
     // The value of key `code` of a snapshot record (track and snapshot 0..7):
     // the master chainer, direction, size and roll as integers, on/off as 0
     // or 1, the other step values as decimals.

@@ -173,6 +173,7 @@ void OvParamBase::initializeAllParamValues()
 bool OvParamBase::undo()
 {
     const OvScopedTreeAccess access (stateLock);
+    completeSnapshotParameters();
 
     if (! (undoManager.canUndo() && undoManager.undo()))
         return false;
@@ -184,6 +185,7 @@ bool OvParamBase::undo()
 bool OvParamBase::redo()
 {
     const OvScopedTreeAccess access (stateLock);
+    completeSnapshotParameters();
 
     if (! (undoManager.canRedo() && undoManager.redo()))
         return false;

@@ -24,6 +24,10 @@ public:
     virtual void updateGridDataSnapshotFromTree() = 0;
     virtual void updateEuclidDataSnapshotFromTree() = 0;
 
+    // Brings the main tree up to date with the parameter values it mirrors
+    // that have not reached it yet, before an undo or redo works on it.
+    virtual void completeSnapshotParameters() {}
+
     // Registers the parameter listener, pushes every default through
     // parameterChanged (index order) and builds the trees. Called once.
     void preparePlugin();
@@ -79,6 +83,11 @@ public:
     const juce::StringArray& getRndTrigNames() const noexcept { return rndTrigNames; }
     const juce::String& getStateTag() const noexcept { return stateTag; }
     juce::CriticalSection& getStateLock() noexcept { return stateLock; }
+
+    // Snapshot node `snapshot` of grid track `track` or of chainer `chainer`
+    // in the main tree (all 0-based); invalid where the tree lacks it.
+    juce::ValueTree gridSnapshotNode (int track, int snapshot) const;
+    juce::ValueTree chainerSnapshotNode (int chainer, int snapshot) const;
 
 protected:
     OvKeva_ParamProfile profile;

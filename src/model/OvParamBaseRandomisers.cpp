@@ -49,8 +49,7 @@ juce::ValueTree OvParamBase::currentGridSnapshotNode (int t0) const
     if (! juce::isPositiveAndBelow (t0, P::numParamTracks))
         return {};
 
-    return mainTree.getChildWithName (tk::gridTrackNode (t0 + 1))
-                   .getChildWithName (tk::snapshotNode (readIntParam (trackSnapIndex (t0)) + 1));
+    return gridSnapshotNode (t0, readIntParam (trackSnapIndex (t0)));
 }
 
 void OvParamBase::EuclidTrkRnd (int)
@@ -104,9 +103,7 @@ void OvParamBase::ChainerRnd (int j0)
 
     const int j = j0 + 1;
     const OvScopedTreeAccess access (stateLock);
-    auto snap = mainTree.getChildWithName (tk::chainerRoot())
-                        .getChildWithName (tk::chainerNode (j))
-                        .getChildWithName (tk::snapshotNode (readIntParam (chainerSnapIndex (j0)) + 1));
+    auto snap = chainerSnapshotNode (j0, readIntParam (chainerSnapIndex (j0)));
 
     if (! snap.isValid())
         return;

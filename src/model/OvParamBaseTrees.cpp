@@ -257,3 +257,15 @@ void OvParamBase::initializeEuclidModeTree()
         }
     }
 }
+
+juce::ValueTree OvParamBase::gridSnapshotNode (int track, int snapshot) const
+{
+    return mainTree.getChildWithName (tk::gridTrackNode (track + 1)).getChildWithName (tk::snapshotNode (snapshot + 1));
+}
+
+juce::ValueTree OvParamBase::chainerSnapshotNode (int chainer, int snapshot) const
+{
+    return mainTree.getChildWithName (tk::chainerRoot())
+                   .getChildWithName (tk::chainerNode (chainer + 1))
+                   .getChildWithName (tk::snapshotNode (snapshot + 1));
+}

@@ -163,6 +163,13 @@ public:
     const juce::dsp::ProcessSpec& getProcessSpec() const noexcept { return processSpec; }
     int getPreparedBlockSize() const noexcept { return preparedBlockSize; }
     bool isPluginReady() const noexcept { return pluginReady; }
+
+    // Whether a state load has not reached the editor yet: from its start
+    // until the editor is told (command 6000). What the load moves in the
+    // editor meanwhile (controls following their parameters) belongs to the
+    // loaded state and moves no track focus.
+    bool isStateLoadUnannounced() const noexcept { return stateLoadUnannounced.load (std::memory_order_acquire); }
+
     OvKEVA_MainEngine& getMainEngine() noexcept { return mainEngine; }
     int getSelectedTrack() const noexcept { return selectedTrack; }
 
@@ -189,6 +196,7 @@ private:
         int position;
         bool raisesEuclidUpdate;
         bool switchesControllerMap;
+        int snapshotCode = -1;   // a parameter of the current grid or chainer snapshot: its key there
     };
 
     using RouteMap = std::unordered_map<juce::String, ModelRoute>;
@@ -198,6 +206,17 @@ private:
 
     void buildRoutes();
     void storeRouted (const ModelRoute& route, float value);
+
+    // The parameters of the current snapshot (block direction and size, the
+    // master chainer, a chainer's direction, speed and length) stand in the
+    // main tree's snapshot nodes too, which undo, copies and saves read:
+    // each change is written there, at once on the message thread, and from
+    // other threads by the message thread's poll (or before the tree is read).
+    void writeSnapshotParameter (const ModelRoute& route);
+    void writeSnapshotParameters();
+    void completeSnapshotParameters() override;
+    std::atomic<bool> snapshotParametersUnwritten { false };
+
     void notePresetChange() noexcept;
     void cancelPresetChangeMark();
 
@@ -275,6 +294,7 @@ private:
     RouteMap treeRoutes;
     juce::Thread::ThreadID messageThreadId = nullptr;
     std::atomic<juce::uint32> pendingTimerStarts { 0 };
+    std::atomic<bool> stateLoadUnannounced { false };
     std::atomic<int> pendingControllerMapSwitch { -1 };
     OvTimerDebounce presetChangedDebounce { *this, presetChangedTimerId, presetChangedDelayMs };
 

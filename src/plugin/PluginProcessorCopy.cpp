@@ -30,18 +30,6 @@ namespace
     constexpr int defaultBlockSize = 3;
     constexpr int defaultRoll = 0;
 
-    juce::ValueTree gridSnapshotNode (const juce::ValueTree& mainTree, int track, int snapshot)
-    {
-        return mainTree.getChildWithName (tk::gridTrackNode (track + 1)).getChildWithName (tk::snapshotNode (snapshot + 1));
-    }
-
-    juce::ValueTree chainerSnapshotNode (const juce::ValueTree& mainTree, int chainer, int snapshot)
-    {
-        return mainTree.getChildWithName (tk::chainerRoot())
-                       .getChildWithName (tk::chainerNode (chainer + 1))
-                       .getChildWithName (tk::snapshotNode (snapshot + 1));
-    }
-
     // Holds exclusive access to the trees and keeps the processor off the
     // main tree for the length of a copy.
     struct CopyScope
@@ -95,13 +83,14 @@ void OvkevaAudioProcessor::copyPasteGridSnapshot (int t1, int t2, int s1, int s2
     if (! (isSlot (t1) && isSlot (t2) && isSlot (s1) && isSlot (s2)))
         return;
 
+    completeSnapshotParameters();
     const CopyScope scope (stateLock, mainTree, *this);
 
     const auto record = gridData.trk[t1].snap[s1];
     gridData.trk[t2].snap[s2] = record;
 
-    const auto source = gridSnapshotNode (mainTree, t1, s1);
-    auto dest = gridSnapshotNode (mainTree, t2, s2);
+    const auto source = gridSnapshotNode (t1, s1);
+    auto dest = gridSnapshotNode (t2, s2);
 
     if (! dest.isValid())
         return;
@@ -123,13 +112,14 @@ void OvkevaAudioProcessor::copyPasteChnerSnapshot (int ch1, int ch2, int s1, int
     if (! (isSlot (ch1) && isSlot (ch2) && isSlot (s1) && isSlot (s2)))
         return;
 
+    completeSnapshotParameters();
     const CopyScope scope (stateLock, mainTree, *this);
 
     const auto record = chainerData.chner[ch1].snap[s1];
     chainerData.chner[ch2].snap[s2] = record;
 
-    const auto source = chainerSnapshotNode (mainTree, ch1, s1);
-    auto dest = chainerSnapshotNode (mainTree, ch2, s2);
+    const auto source = chainerSnapshotNode (ch1, s1);
+    auto dest = chainerSnapshotNode (ch2, s2);
 
     if (! dest.isValid())
         return;
@@ -158,6 +148,7 @@ void OvkevaAudioProcessor::copyPasteBlockState (int t1, int t2, int b1, int b2)
     if (! (isSlot (t1) && isSlot (t2) && isSlot (b1) && isSlot (b2)))
         return;
 
+    completeSnapshotParameters();
     const CopyScope scope (stateLock, mainTree, *this);
 
     const int s1 = juce::jlimit (0, 7, (int) gridData.trk[t1].curSnap);
@@ -166,7 +157,7 @@ void OvkevaAudioProcessor::copyPasteBlockState (int t1, int t2, int b1, int b2)
     const auto record = gridData.trk[t1].snap[s1].blk[b1];
     gridData.trk[t2].snap[s2].blk[b2] = record;
 
-    const auto source = gridSnapshotNode (mainTree, t1, s1);
-    auto dest = gridSnapshotNode (mainTree, t2, s2);
+    const auto source = gridSnapshotNode (t1, s1);
+    auto dest = gridSnapshotNode (t2, s2);
     copyBlockKeys (source, dest, t1 + 1, b1 + 1, t2 + 1, b2 + 1);
 }

@@ -46,11 +46,19 @@ void OvkevaAudioProcessor::buildRoutes()
 {
     auto addRoutes = [this] (RouteMap& routes, const OvParamIdList& ids, ModelKind model)
     {
+        const bool parameters = &routes == &paramRoutes;
+
         for (int i = 0; i < ids.size(); ++i)
         {
             const bool global = model == ModelKind::global;
-            routes.emplace (ids[i], ModelRoute { model, i, global && muteSoloIds.contains (ids[i]),
-                                                 global && ids[i] == "mainmode" });
+            ModelRoute route { model, i, global && muteSoloIds.contains (ids[i]), global && ids[i] == "mainmode" };
+
+            if (parameters && model == ModelKind::grid)
+                route.snapshotCode = KevaGridModeData::snapshotCodeOfParameter (i);
+            else if (parameters && model == ModelKind::chainer)
+                route.snapshotCode = KevaGridModeChainerData::snapshotCodeOfParameter (i);
+
+            routes.emplace (ids[i], route);
         }
     };
 
@@ -121,9 +129,95 @@ void OvkevaAudioProcessor::parameterChanged (const juce::String& parameterID, fl
     const auto route = paramRoutes.find (parameterID);
 
     if (route != paramRoutes.end())
+    {
         storeRouted (route->second, newValue);
 
+        // A load takes the snapshots from the loaded tree after its parameters.
+        if (route->second.snapshotCode >= 0 && ! isLoadingOrSaving)
+        {
+            if (isMessageThread())
+                writeSnapshotParameter (route->second);
+            else
+                snapshotParametersUnwritten.store (true, std::memory_order_release);
+        }
+    }
+
     notePresetChange();
+}
+
+//==============================================================================
+namespace
+{
+    // Writes an integer where the node holds another number or none.
+    void writeIntIfChanged (juce::ValueTree node, const juce::Identifier& key, int value)
+    {
+        if (! node.isValid())
+            return;
+
+        const auto* stored = node.getPropertyPointer (key);
+
+        if (stored == nullptr || stored->toString().getIntValue() != value)
+            node.setProperty (key, value, nullptr);
+    }
+}
+
+// The value the model stored, in the snapshot it stored it in.
+void OvkevaAudioProcessor::writeSnapshotParameter (const ModelRoute& route)
+{
+    if (route.model == ModelKind::grid)
+    {
+        const int t = route.position / KevaGridModeData::idsPerTrack;
+        const int s = juce::jlimit (0, KevaGridModeData::maxIndex, (int) gridData.trk[t].curSnap);
+        writeIntIfChanged (gridSnapshotNode (t, s), KevaGridModeData::snapshotKeys (t + 1)[route.snapshotCode],
+                           gridData.snapshotValue (t, s, route.snapshotCode).integer);
+    }
+    else if (route.model == ModelKind::chainer)
+    {
+        const int c = route.position / KevaGridModeChainerData::idsPerChainer;
+        const int s = juce::jlimit (0, KevaGridModeChainerData::maxSnapshot, (int) chainerData.chner[c].curSnap);
+        writeIntIfChanged (chainerSnapshotNode (c, s), KevaGridModeChainerData::snapshotKeys (c + 1)[route.snapshotCode],
+                           chainerData.snapshotValue (c, s, route.snapshotCode));
+    }
+}
+
+// Every snapshot of every track and chainer: the model holds what each last
+// received, current or not.
+void OvkevaAudioProcessor::writeSnapshotParameters()
+{
+    for (int t = 0; t < KevaGridModeData::numTracks; ++t)
+    {
+        const auto& keys = KevaGridModeData::snapshotKeys (t + 1);
+
+        for (int s = 0; s < KevaGridModeData::numSnapshots; ++s)
+        {
+            const auto node = gridSnapshotNode (t, s);
+
+            // The master chainer, then each block's direction and size.
+            for (int code = 0; code < KevaGridModeData::numSnapshotKeys; ++code)
+                if (code == 0 || (code - 1) % KevaGridModeData::snapshotKeysPerBlock < 2)
+                    writeIntIfChanged (node, keys[code], gridData.snapshotValue (t, s, code).integer);
+        }
+    }
+
+    for (int c = 0; c < KevaGridModeChainerData::numChainers; ++c)
+    {
+        const auto& keys = KevaGridModeChainerData::snapshotKeys (c + 1);
+
+        for (int s = 0; s < KevaGridModeChainerData::numSnapshots; ++s)
+        {
+            const auto node = chainerSnapshotNode (c, s);
+
+            // Direction, speed and size lead the keys.
+            for (int code = 0; code < 3; ++code)
+                writeIntIfChanged (node, keys[code], chainerData.snapshotValue (c, s, code));
+        }
+    }
+}
+
+void OvkevaAudioProcessor::completeSnapshotParameters()
+{
+    if (snapshotParametersUnwritten.exchange (false, std::memory_order_acq_rel))
+        writeSnapshotParameters();
 }
 
 // A grid or chainer value lands in the snapshot of the node it was written

@@ -191,6 +191,7 @@ void OvkevaAudioProcessor::loadState (const juce::XmlElement* root, juce::ValueT
                                       const ovkeva::statetext::ParsedState* parsed)
 {
     const OvScopedTreeAccess access (stateLock);
+    stateLoadUnannounced = true;
 
     // Without exclusive access the listener list is left alone: the loading
     // flag keeps the tree changes from the models all the same.

@@ -42,6 +42,7 @@ void OvkevaAudioProcessor::startRequestedTimer (int timerId)
 void OvkevaAudioProcessor::pollTimerRequests()
 {
     applyLearnCapture();
+    completeSnapshotParameters();
 
     const int mapSwitch = pendingControllerMapSwitch.exchange (-1, std::memory_order_acquire);
 
@@ -114,6 +115,7 @@ void OvkevaAudioProcessor::timerCallback (int timerID)
 
         case presetLoadedTimerId:
             stopTimer (presetLoadedTimerId);
+            stateLoadUnannounced = false;
             postCommandToEditor (cmdPresetChanged);
             break;
 

@@ -1,6 +1,8 @@
 // Drag and drop of snapshot slots and block labels with JUCE's own drag
 // machinery, driven by mouse events through the editor windows on an X display
 // (run under Xvfb by gui.xvfb.CopyDrag; skipped elsewhere).
+#include "gui/gridmode/OvKEVA_GridMode_ChainerSelectors.h"
+#include "gui/gridmode/SnapshotPanel.h"
 #include "gui/widgets/BlackLabelBase.h"
 #include "gui/widgets/SnapButtonBase.h"
 #include "support/FakeGridHub.h"
@@ -70,6 +72,54 @@ TEST_F (CopyDragOnDisplay, ASlotDraggedOntoAnotherCopiesAfterOk)
     EXPECT_DOUBLE_EQ ((double) gridNode (editor->processor, 1, 5)["tk1_bk4_v7"], 21.0);
     EXPECT_FLOAT_EQ (editor->processor.getGridData().trk[0].snap[4].blk[3].velo[6], 21.0f);
     EXPECT_EQ (hub.calls, juce::StringArray ("reload track 0"));
+}
+
+TEST_F (CopyDragOnDisplay, ACopyGestureNeverSelectsASlot)
+{
+    // A track's selector and a chainer's, each on its parameter, slot A lit.
+    SnapButton trackSlots;
+    ChainerSnapButton chainerSlots;
+    chainerSlots.setChainerIndex (0);
+    auto& state = editor->processor.getParamState();
+
+    struct Case { OvRadioButtonGroupBase& group; SnapButtonBase* slots; juce::String parameter; };
+    const Case cases[] = { { trackSlots, trackSlots.buttons.data(), "trk1_snap" },
+                           { chainerSlots, chainerSlots.buttons.data(), "chner1_snap" } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.parameter.toStdString());
+        hub.place (c.group, { 10, 100, 280, 30 });
+        c.group.setAttachment (state, c.parameter);
+        auto& slotB = c.slots[1];
+        auto& slotE = c.slots[4];
+
+        // Dragged from B onto E: the question comes, and while it waits and
+        // after "Cancel" the slot that plays is still A.
+        dragAndDropInWindows (*editor, slotB, *editor, slotE, 400);
+        auto* window = openWindow (*editor);
+        ASSERT_NE (window, nullptr);
+        EXPECT_EQ (plainValue (editor->processor, c.parameter), 0.0f);
+        EXPECT_EQ (litButton (c.group), 0);
+        clickInWindow (*editor, window->getCancelButton());
+        ASSERT_EQ (openWindow (*editor), nullptr);
+        runMessageLoop (150);
+        EXPECT_EQ (plainValue (editor->processor, c.parameter), 0.0f);
+        EXPECT_EQ (litButton (c.group), 0);
+
+        // A quick press on B released over E is no click of either.
+        dragAndDropInWindows (*editor, slotB, *editor, slotE, 100);
+        runMessageLoop (150);
+        EXPECT_EQ (openWindow (*editor), nullptr);
+        EXPECT_EQ (plainValue (editor->processor, c.parameter), 0.0f);
+        EXPECT_EQ (litButton (c.group), 0);
+
+        // A click selects, as on any button.
+        clickInWindow (*editor, c.slots[2]);
+        EXPECT_EQ (plainValue (editor->processor, c.parameter), 2.0f);
+        EXPECT_EQ (litButton (c.group), 2);
+        hub.removeChildComponent (&c.group);
+    }
 }
 
 TEST_F (CopyDragOnDisplay, ABlockLabelDraggedOntoAnotherCopiesAfterOk)

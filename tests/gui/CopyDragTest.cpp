@@ -1,6 +1,8 @@
 // Copying snapshots and blocks by drag and drop: when a drag starts, which
 // drops are taken, the confirmation window, and the copy read back from the
 // processor's tree and model.
+#include "gui/gridmode/OvKEVA_GridMode_ChainerSelectors.h"
+#include "gui/gridmode/SnapshotPanel.h"
 #include "gui/widgets/BlackLabelBase.h"
 #include "gui/widgets/OvMidiLearnMenu.h"
 #include "gui/widgets/SnapButtonBase.h"
@@ -341,4 +343,41 @@ TEST_F (CopyDrag, RightPressOnASlotShowsTheLearnMenuAndDoesNotSelect)
 
     leftClick (slots.to);
     EXPECT_TRUE (slots.to.getToggleState());
+}
+
+TEST (CopyDragSelection, APressThatBecameACopyDragSelectsNoSlotWhenReleased)
+{
+    // A track's selector and a chainer's on their parameters, slot A lit.
+    SnapButton trackSlots;
+    ChainerSnapButton chainerSlots;
+    chainerSlots.setChainerIndex (0);
+
+    struct Case { OvRadioButtonGroupBase& group; SnapButtonBase* slots; juce::String parameter; };
+    const Case cases[] = { { trackSlots, trackSlots.buttons.data(), "trk1_snap" },
+                           { chainerSlots, chainerSlots.buttons.data(), "chner1_snap" } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.parameter.toStdString());
+        FakeEditor editor;
+        editor.place (c.group, { 100, 100, 280, 30 });
+        c.group.setAttachment (editor.processor.getParamState(), c.parameter);
+
+        // Slot B held, dragged and let go: the copy drag ran, nothing selected.
+        auto& slotB = c.slots[1];
+        const auto centre = slotB.getLocalBounds().getCentre().toFloat();
+        slotB.mouseDown (mouseEvent (slotB, centre, leftButton));
+        dragAfter (slotB, 300);
+        ASSERT_TRUE (slotB.getProperties().contains ("snapindex"));
+        slotB.mouseUp (mouseEvent (slotB, centre, leftButton));
+
+        EXPECT_EQ (plainValue (editor.processor, c.parameter), 0.0f);
+        EXPECT_EQ (litButton (c.group), 0);
+        EXPECT_EQ (slotB.getState(), juce::Button::buttonNormal);
+
+        // Pressed and let go without a drag, it selects.
+        leftClick (c.slots[2]);
+        EXPECT_EQ (plainValue (editor.processor, c.parameter), 2.0f);
+        editor.removeChildComponent (&c.group);
+    }
 }

@@ -9,11 +9,6 @@
 
 using namespace ovtest;
 
-namespace
-{
-    constexpr juce::int64 samplesPerBar = HostTransport::samplesPerBar;
-}
-
 TEST (GridEditEndToEnd, AClickedCellPlaysInTheNextBarAndUndoSilencesIt)
 {
     EditorRig rig;
@@ -26,6 +21,7 @@ TEST (GridEditEndToEnd, AClickedCellPlaysInTheNextBarAndUndoSilencesIt)
     const auto cell = grid.getCell (1).getBounds().getCentre().toFloat();
 
     HostTransport host (rig.processor);
+    constexpr auto samplesPerBar = HostTransport::samplesPerBar;
 
     // Bar 1 is silent; halfway through it the cell of step 2 of track 1,
     // block 1 is clicked on.

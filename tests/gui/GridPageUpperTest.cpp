@@ -109,11 +109,16 @@ TEST_F (GridPageUpper, TheFocusShowsTheTracksStepEditorInItsColourAndItsMasterCh
     EXPECT_EQ (param ("trksel"), 1.0f);
     ASSERT_TRUE (waitFor ([&] { return upper().chainerPanel.getShownUnit() == 1; }));
 
-    // Shown without the focus (after a state load): the set-all box of the
-    // focused track still acts on the focused track.
+    // Shown without the focus (after a state load): the set-all box acts on
+    // the track it shows, not on the hidden one that had the focus.
     page->setGridTrkSelState (0);
     EXPECT_EQ (shownStepEditor(), 0);
     EXPECT_EQ (page->getFocusedTrack(), 1);
+    EXPECT_EQ (upper().getFocusedTrack(), 0);
+
+    upper().setAllBoxes[velo].setValue (77.0, juce::sendNotificationSync);
+    EXPECT_EQ (bars (0, 2, velo), (std::vector<double> (4, 77.0)));
+    EXPECT_EQ (bars (1, 2, velo), (std::vector<double> (4, 100.0)));
 }
 
 TEST_F (GridPageUpper, StepValuesFollowTheTracksSnapshotAndTrackOnesLinks)

@@ -1,9 +1,11 @@
 #pragma once
 
-// A host playing the processor from the song start at 120 bpm, 48 kHz, in
-// blocks of 512 samples, through a scripted play head; what the processor
-// sends comes back as lines "<sample>: <description>".
+// A host playing the processor from the song start at 120 bpm and 48 kHz,
+// block after block under a scripted transport, writing down every MIDI event
+// it sends as "<sample>: <description>" at its absolute sample. One bar is
+// 96000 samples, a sixteenth 6000.
 
+#include "support/MessageLoop.h"
 #include "support/ProcessorRig.h"
 #include "support/ScriptedPlayHead.h"
 
@@ -13,7 +15,7 @@ namespace ovtest
     {
         static constexpr double sampleRate = 48000.0;
         static constexpr int blockSize = 512;
-        static constexpr juce::int64 samplesPerBar = 4 * 24000;   // 120 bpm
+        static constexpr juce::int64 samplesPerBar = 4 * 24000;
 
         explicit HostTransport (juce::AudioProcessor& p) : processor (p)
         {
@@ -24,8 +26,9 @@ namespace ovtest
         ~HostTransport()    { processor.setPlayHead (nullptr); }
 
         /** Plays on until the sample `end` lies in the last block played;
-            answers every MIDI event as "<sample>: <description>". */
-        juce::StringArray playUntil (juce::int64 end)
+            answers every MIDI event. With `pumpMessages` the message loop
+            runs between blocks, as a host's GUI thread runs beside it. */
+        juce::StringArray playUntil (juce::int64 end, bool pumpMessages = false)
         {
             juce::StringArray lines;
 
@@ -37,6 +40,9 @@ namespace ovtest
 
                 for (const auto event : midi)
                     lines.add (juce::String (position + event.samplePosition) + ": " + event.getMessage().getDescription());
+
+                if (pumpMessages)
+                    runMessageLoop (1);
             }
 
             return lines;

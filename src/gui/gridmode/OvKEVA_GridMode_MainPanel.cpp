@@ -1,8 +1,10 @@
 #include "gui/gridmode/OvKEVA_GridMode_MainPanel.h"
 
+#include "gui/OvKeva_EditorInterface.h"
 #include "model/KevaGlobalData.h"
 #include "model/KevaGridModeChainerData.h"
 #include "model/KevaGridModeData.h"
+#include "plugin/PluginProcessor.h"
 
 #include <cmath>
 
@@ -100,9 +102,18 @@ void OvKEVA_GridMode_MainPanel::trkSelButtonClicked2 (int track)
     focusTrack (track);
 }
 
+bool OvKEVA_GridMode_MainPanel::awaitsStateLoad() const
+{
+    auto* editor = OvKeva_EditorInterface::find (*this);
+    return editor != nullptr && editor->getKevaProcessor().isStateLoadUnannounced();
+}
+
+// While a loaded state is on its way, the controls it moves (a page button, a
+// solo, a linked track's snapshot) would each focus their track and write
+// "trksel" over the loaded one.
 void OvKEVA_GridMode_MainPanel::focusTrack (int track)
 {
-    if (! juce::isPositiveAndBelow (track, numTracks))
+    if (! juce::isPositiveAndBelow (track, numTracks) || awaitsStateLoad())
         return;
 
     focusedTrack = track;
@@ -122,13 +133,18 @@ void OvKEVA_GridMode_MainPanel::setGridTrkSelState (int track)
     if (! juce::isPositiveAndBelow (track, numTracks))
         return;
 
+    // The shared controls above act on the track they show.
+    upperPanel.focusedTrkIndex = track;
     shownTrack = track;
     upperPanel.showFocusedTrack (track, masterChainerOf (track));
 }
 
 void OvKEVA_GridMode_MainPanel::presetIsChanged()
 {
+    // The focus comes from the loaded "trksel", not from a refocus on track 1
+    // that linked tracks following it started before.
     focusedTrack = -1;
+    stopTimer (refocusTrackOneTimer);
     startTimer (presetFocusTimer, presetFocusDelayMs);
 
     for (auto& panel : trackPanels)
@@ -156,16 +172,22 @@ void OvKEVA_GridMode_MainPanel::snapShotChanged (int track, int snapshot)
         return;
 
     // Tracks linked to track 1 follow it; tracks 4 to 8 have no panel, but
-    // their links still bring the focus back.
+    // their links still bring the focus back. A reload while the page awaits
+    // its own focus (after a load) moves no focus: they follow quietly.
+    const bool pending = isFocusPending();
+
     for (int k = 1; k < KevaGridModeData::numTracks; ++k)
     {
         if (! gridData.trk[k].snapLink)
             continue;
 
-        if (k < numTracks)
+        if (k < numTracks && pending)
+            trackPanels[(size_t) k].followTrackOneWhenLinked();
+        else if (k < numTracks)
             trackPanels[(size_t) k].setSnapshotIndex (snapshot);
 
-        startTimer (refocusTrackOneTimer, refocusDelayMs);
+        if (! pending)
+            startTimer (refocusTrackOneTimer, refocusDelayMs);
     }
 }
 

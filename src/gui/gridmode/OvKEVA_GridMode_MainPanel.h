@@ -51,7 +51,9 @@ public:
         rebuilt from the track selector 50 ms later; the panels reload. */
     void presetIsChanged();
 
-    /** Shows track 0..2 in the upper panel without changing the focus. */
+    /** Shows track 0..2 in the upper panel without changing the page's
+        focus: its step-value editor, and the shared controls above acting
+        on it. */
     void setGridTrkSelState (int track);
 
     /** Everything was re-initialised: the panels reload and track 1 gets the focus. */
@@ -90,7 +92,11 @@ public:
         state load awaits the page's refocus. A reload then focuses nothing: the
         controls it reloads can lag behind their parameters, as a host hands a
         restored state's values over late. */
-    bool isFocusPending() const noexcept    { return focusedTrack < 0; }
+    bool isFocusPending() const             { return focusedTrack < 0 || awaitsStateLoad(); }
+
+    /** A state load has begun and the page has not been told yet: the focus
+        stays as it is (the page rebuilds it from the loaded "trksel"). */
+    bool awaitsStateLoad() const;
 
     /** The track shown in the upper panel, 0..2. */
     int getShownTrack() const noexcept      { return shownTrack; }

@@ -35,11 +35,25 @@ void OvKEVA_GridMode_TrackPanel::initAllTriggered()
 
 void OvKEVA_GridMode_TrackPanel::snapShotChanged()
 {
+    followTrackOneWhenLinked();
     gridSection.snapShotChanged();
     ctrlPanel.snapShotChanged (gridData);
 
     if (auto* hub = OvKEVA_GridMode_MainPanel::find (*this))
         hub->snapShotChanged (trkIndex, gridSection.getCurSnapIndex());
+}
+
+// The engine plays track 1's current snapshot on a linked track, whatever its
+// own holds; a host or a learned controller may still move its own.
+void OvKEVA_GridMode_TrackPanel::followTrackOneWhenLinked()
+{
+    if (trkIndex == 0 || ! gridData.trk[trkIndex].snapLink)
+        return;
+
+    const int playing = juce::jlimit (0, KevaGridModeData::maxIndex, (int) gridData.trk[0].curSnap);
+
+    if ((int) gridData.trk[trkIndex].curSnap != playing)
+        ctrlPanel.snapshotPanel.snapButton.follow (playing);
 }
 
 void OvKEVA_GridMode_TrackPanel::setSnapshotIndex (int snapshot)

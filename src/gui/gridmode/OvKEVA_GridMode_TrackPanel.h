@@ -26,11 +26,17 @@ public:
 
     /** Reloads the track from its current snapshot: steps and block
         settings, the master chainer, then the page's follow-up (step sliders,
-        linked tracks). */
+        linked tracks). A track linked to track 1 first takes track 1's
+        current snapshot again, whatever moved its own: the row shows and
+        edits the snapshot that plays. */
     void snapShotChanged();
 
     /** Selects snapshot 0..7 (clamped) as a click on its slot does. */
     void setSnapshotIndex (int snapshot);
+
+    /** When the track is linked to track 1: selects track 1's current
+        snapshot where its own is another, without a click (the focus stays). */
+    void followTrackOneWhenLinked();
 
     /** Enables or disables the control column and the track's blocks. */
     void trkOnOffButtonClicked (bool on);

@@ -47,6 +47,14 @@ void SnapButton::setTrackIndex (int track)
     }
 }
 
+void SnapButton::follow (int snapshot)
+{
+    const int s = juce::jlimit (0, getNumButtons() - 1, snapshot);
+    selIndex = s;
+    getButton (s).setToggleState (true, juce::dontSendNotification);
+    paramSlider.setValue ((double) s, juce::sendNotificationSync);
+}
+
 void SnapButton::selectionClicked (int)
 {
     if (auto* hub = OvKEVA_GridMode_MainPanel::find (*this))

@@ -21,6 +21,12 @@ public:
     SnapButton();
 
     void setTrackIndex (int track);
+
+    /** Selects and writes snapshot 0..7, also when its slot is lit already
+        (the parameter may have moved since), without a click: the focus
+        stays where it is. */
+    void follow (int snapshot);
+
     void sliderValueChanged (juce::Slider*) override;
     void resized() override;
 

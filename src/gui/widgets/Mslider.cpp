@@ -134,6 +134,11 @@ void Mslider::setKind (const juce::String& kind)
 
 void Mslider::snapShotChanged (int snapshot)
 {
+    // A sweep writes the bars it crossed only once it pauses or leaves the
+    // row: what it drew belongs to the snapshot it was drawn on.
+    if (snapshot != snapIndex)
+        writeUnstoredValues();
+
     snapIndex = snapshot;
     loadValues (false);
 }

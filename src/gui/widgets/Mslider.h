@@ -69,7 +69,8 @@ public:
         changes nothing. setAttachment calls it. */
     void setKind (const juce::String& kind);
 
-    /** Shows snapshot `snapshot` of the same block: reloads the eight values. */
+    /** Shows snapshot `snapshot` of the same block: reloads the eight values,
+        after writing the edits not yet written into the snapshot shown before. */
     void snapShotChanged (int snapshot);
 
     /** The number of active steps, 1..8. */

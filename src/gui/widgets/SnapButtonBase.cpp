@@ -27,15 +27,43 @@ SnapButtonBase::SnapButtonBase (const SnapButtonBase& other)
 SnapButtonBase::~SnapButtonBase() = default;
 
 //==============================================================================
+void SnapButtonBase::mouseDown (const juce::MouseEvent& e)
+{
+    copyDragStarted = false;
+    MappableButton::mouseDown (e);
+}
+
 void SnapButtonBase::mouseDrag (const juce::MouseEvent& e)
 {
-    OvCopyDrag::startIfHeld (*this, e, dragDescription, [this]
+    // The drag and drop keeps sending the press's drags here.
+    if (copyDragStarted)
+        return;
+
+    // Down only while the pointer is over the slot, as any button.
+    MappableButton::mouseDrag (e);
+
+    copyDragStarted = OvCopyDrag::startIfHeld (*this, e, dragDescription, [this]
     {
         auto& props = getProperties();
         props.set (snapIndexKey, snapIndex + 1);
         props.set (trkIndexKey, trkIndex);
         props.set (gridFlagKey, gridFlag);
     });
+
+    if (copyDragStarted)
+        setState (juce::Button::buttonNormal);
+}
+
+void SnapButtonBase::mouseUp (const juce::MouseEvent& e)
+{
+    if (! copyDragStarted)
+    {
+        MappableButton::mouseUp (e);
+        return;
+    }
+
+    copyDragStarted = false;
+    setState (juce::Button::buttonNormal);
 }
 
 //==============================================================================

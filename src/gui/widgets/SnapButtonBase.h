@@ -28,7 +28,12 @@ public:
 
     using OvConfirmWndw = OvCopyConfirmWndw;
 
+    /** A press released over the slot clicks it, as on any button; a press
+        released elsewhere, and a press that became a copy drag, do nothing:
+        copying a snapshot never selects the slot it came from. */
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
     bool isInterestedInDragSource (const SourceDetails&) override;
     void itemDropped (const SourceDetails&) override;
@@ -61,6 +66,7 @@ public:
 
 private:
     juce::SharedResourcePointer<OvKeva_ColorTheme> theme;
+    bool copyDragStarted = false;   // the current press became a copy drag
     const juce::StringArray letters { "A", "B", "C", "D", "E", "F", "G", "H" };
 
     JUCE_LEAK_DETECTOR (SnapButtonBase)
