@@ -200,9 +200,10 @@ void OvKEVA_GridMode_GridTrkEngine::playStep (int position, int step, double sam
     const auto& blk = track.snap[target.snapshot].blk[valueBlock];
     const auto s = clampIndex (step);
 
+    // The step's velocity 0..127 is the MIDI velocity sent: the MIDI byte is
+    // the float times 127, rounded.
     const auto velo = blk.velo[s];
-    const auto velocity = std::isfinite (velo) ? juce::jlimit (0.0f, 1.0f, velo > 0.0f ? (1.0f + velo) * 0.0078125f : velo)
-                                               : 0.0f;
+    const auto velocity = std::isfinite (velo) ? juce::jlimit (0.0f, 1.0f, velo / 127.0f) : 0.0f;
 
     const auto roll = juce::jmin ((int) blk.roll[s], maxRoll);
     const auto factor = roll >= 2 ? rollFactor[roll - 2] : 1.0f;

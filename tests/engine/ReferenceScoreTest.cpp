@@ -78,15 +78,15 @@ TEST (ReferenceScore, BusyPatternsPlayTheirRecordedNotes)
     struct Case { Pattern pattern; double rate; int blockSize, otherBlockSize; const char* digest; };
 
     const Case cases[] {
-        { Pattern::plain,         44100.0,   96,   37, "1702407a590f654b" },
-        { Pattern::plain,         48000.0,  512, 4096, "babaf2b10d288d84" },
-        { Pattern::plain,         96000.0, 4096,  128, "b8e8e97f478eb19e" },
-        { Pattern::random,        44100.0,  512,   32, "e0c60df581f34c57" },
-        { Pattern::random,        48000.0, 4096,  333, "9a42d6ad0a7fe55f" },
-        { Pattern::random,        96000.0,   96, 1024, "3dca10df96018b46" },
-        { Pattern::allDirections, 44100.0, 4096,   64, "e577a1ad8327a7cd" },
-        { Pattern::allDirections, 48000.0,   96, 2048, "ceb6762d66168e44" },
-        { Pattern::allDirections, 96000.0,  512,   17, "f88fd47944bfe409" },
+        { Pattern::plain,         44100.0,   96,   37, "bc21af4d38d819ee" },
+        { Pattern::plain,         48000.0,  512, 4096, "6ff0a8920e0d5aed" },
+        { Pattern::plain,         96000.0, 4096,  128, "a94a5da8d0ee56b9" },
+        { Pattern::random,        44100.0,  512,   32, "c01947eeb39de494" },
+        { Pattern::random,        48000.0, 4096,  333, "384576e369bc6c28" },
+        { Pattern::random,        96000.0,   96, 1024, "9520d1fd0a35ef2f" },
+        { Pattern::allDirections, 44100.0, 4096,   64, "b5b8bda8c9969422" },
+        { Pattern::allDirections, 48000.0,   96, 2048, "c47d086c56db9f3f" },
+        { Pattern::allDirections, 96000.0,  512,   17, "373cd351e850773e" },
     };
 
     for (const auto& c : cases)

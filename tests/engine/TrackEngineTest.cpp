@@ -36,7 +36,7 @@ TEST_F (TrackEngineTest, VelocityMapsOneToOneOntoMidi)
     blk.velo[3] = 1.0f;
 
     EXPECT_EQ (play(), (Lines { "5: on 1 60 100", "67: off 1 60", "130: on 1 60 127", "192: off 1 60",
-                                "255: on 1 60 0", "317: off 1 60", "380: on 1 60 2", "442: off 1 60" }));
+                                "255: on 1 60 0", "317: off 1 60", "380: on 1 60 1", "442: off 1 60" }));
 }
 
 TEST_F (TrackEngineTest, NoteIsTheTrackNotePlusTheTruncatedPitchOffset)

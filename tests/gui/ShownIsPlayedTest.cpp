@@ -234,15 +234,11 @@ TEST (ShownIsPlayed, ASweepOverTheBarsPlaysInTheSnapshotItWasDrawnOn)
     ASSERT_TRUE (waitFor ([&] { return row.getSnapIndex() == 0; }));
     OpenPage::settle();
 
-    // A step of velocity v sounds at MIDI velocity (1 + v) / 128.
-    juce::StringArray shown, played;
+    // A step of velocity v sounds at MIDI velocity v.
+    juce::StringArray shown;
 
     for (int s = 0; s < 4; ++s)
-    {
-        const auto v = row.getStepSlider (s).getValue();
-        shown.add ("Velocity " + juce::String ((int) v));
-        played.add ("Velocity " + juce::String ((int) juce::MidiMessage::floatValueToMidiByte ((float) (1.0 + v) / 128.0f)));
-    }
+        shown.add ("Velocity " + juce::String ((int) row.getStepSlider (s).getValue()));
 
     HostTransport host (rig.processor);
     juce::StringArray heard;
@@ -251,5 +247,5 @@ TEST (ShownIsPlayed, ASweepOverTheBarsPlaysInTheSnapshotItWasDrawnOn)
         heard.add (what.upToFirstOccurrenceOf (" Channel", false, false));
 
     EXPECT_EQ (shown.joinIntoString (", "), drawn.joinIntoString (", "));
-    EXPECT_EQ (heard.joinIntoString (", "), played.joinIntoString (", "));
+    EXPECT_EQ (heard.joinIntoString (", "), shown.joinIntoString (", "));
 }
