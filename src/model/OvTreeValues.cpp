@@ -1,5 +1,7 @@
 #include "model/OvTreeValues.h"
 
+#include <cmath>
+
 namespace ovkeva::treevalue
 {
     namespace mv = ovkeva::modelvalue;
@@ -9,6 +11,15 @@ namespace ovkeva::treevalue
         int readIndex (const juce::var* property, int fallback, int maxValue)
         {
             return juce::jlimit (0, maxValue, mv::readInt (property, fallback));
+        }
+
+        // Velocity and pitch offset sound as whole numbers (a MIDI velocity,
+        // semitones truncated toward zero): they are held as the whole number
+        // that plays, so the bars, which show a value's floor, show it too
+        // (a pitch of -3.5 showed -4 while -3 played).
+        float wholeWherePlayedWhole (StepValue kind, float value) noexcept
+        {
+            return kind == StepValue::velocity || kind == StepValue::pitch ? std::trunc (value) : value;
         }
     }
 
@@ -51,7 +62,7 @@ namespace ovkeva::treevalue
             return (float) readIndex (property, 0, maxRoll);
 
         const auto range = stepRange (kind);
-        return range.clamp (mv::readFloat (property, range.fallback));
+        return wholeWherePlayedWhole (kind, range.clamp (mv::readFloat (property, range.fallback)));
     }
 
     bool stepValueFromNumber (StepValue kind, float& value) noexcept
@@ -59,7 +70,7 @@ namespace ovkeva::treevalue
         if (! std::isfinite (value))
             return false;
 
-        value = stepRange (kind).clamp (value);
+        value = wholeWherePlayedWhole (kind, stepRange (kind).clamp (value));
         return true;
     }
 

@@ -48,11 +48,13 @@ namespace ovkeva::treevalue
     bool stepValueOf (const juce::String& part, StepValue& kind) noexcept;
 
     // A step value: on/off as 0 or 1 (the leading integer above 0 is on), a
-    // roll as a whole number, the others as decimals.
+    // roll as a whole number, velocity and pitch as the whole number that
+    // plays (toward zero), the others as decimals.
     float stepValue (StepValue kind, const juce::var* property);
 
     // A step value given as a number (a parameter or a copy): brought into
-    // the range; false, and nothing to store, when it is not finite.
+    // the range (velocity and pitch whole, as above); false, and nothing to
+    // store, when it is not finite.
     bool stepValueFromNumber (StepValue kind, float& value) noexcept;
 
     int masterChainer (const juce::var* property, int track);   // track 0..7 is its own default

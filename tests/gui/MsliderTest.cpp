@@ -108,13 +108,13 @@ TEST_F (MsliderRow, KindsSetRangeAndValueText)
 TEST_F (MsliderRow, LoadsTheShownSnapshotWithDefaultsForMissingValues)
 {
     node (2).setProperty (key ("v", 0), 64.0, nullptr);
-    node (2).setProperty (key ("v", 7), "31.5", nullptr);   // values pass through their text form
+    node (2).setProperty (key ("v", 7), "31.5", nullptr);   // values pass through their text form; a velocity plays whole
     node (2).removeProperty (key ("v", 3), nullptr);
     attach ("v", 100.0, 2);
 
     EXPECT_DOUBLE_EQ (bar (0), 64.0);
     EXPECT_DOUBLE_EQ (bar (3), 100.0);
-    EXPECT_DOUBLE_EQ (bar (7), 31.5);
+    EXPECT_DOUBLE_EQ (bar (7), 31.0);
     EXPECT_EQ (row->getStepSlider (2).getProperties()["treeid"].toString(), "tk2_bk2_v3");
     EXPECT_EQ ((int) row->getStepSlider (2).getProperties()["index"], 2);
 

@@ -104,7 +104,7 @@ TEST (GridData, StoresByPosition)
         {
             const auto& blk = g.trk[7].snap[0].blk[7];
             EXPECT_EQ (blk.gate[7], 12.0f);
-            EXPECT_EQ (blk.pitch[7], -7.5f);
+            EXPECT_EQ (blk.pitch[7], -7.0f);   // plays whole semitones, toward zero
             EXPECT_EQ (blk.prob[7], 33.0f);
             EXPECT_EQ (blk.dir, 2);
             EXPECT_EQ (blk.size, 6);

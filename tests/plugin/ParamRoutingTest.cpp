@@ -255,7 +255,7 @@ TEST_F (Routing, ValuesThatAreNoNumberLeaveEveryFloatFieldAsItWas)
         { "lfo1_rate",                  [&] { return (float) lfo.lfo[0].rate; }, 0.25f },
         { "lfo4_lev",                   [&] { return (float) lfo.lfo[3].lev; }, 0.25f },
         { "macro_knob2",                [&] { return (float) p.getMacroData().knob[1]; }, -0.5f },
-        { "tk1_bk1_v1",                 [&] { return p.getGridData().trk[0].snap[0].blk[0].velo[0]; }, 0.25f },
+        { "tk1_bk1_g1",                 [&] { return p.getGridData().trk[0].snap[0].blk[0].gate[0]; }, 0.25f },
     };
 
     for (const auto& c : cases)
