@@ -71,16 +71,6 @@ void OvKeva_GuiBase::makeValueBox (juce::Slider& box, juce::LookAndFeel& look, d
     setKnobVelocityMode (box);
 }
 
-void OvKeva_GuiBase::writeNumberIfChanged (juce::ValueTree node, const juce::Identifier& key, double value)
-{
-    if (! node.isValid())
-        return;
-
-    const auto* stored = node.getPropertyPointer (key);
-
-    if (stored == nullptr || stored->toString().getDoubleValue() != value)
-        node.setProperty (key, value, nullptr);
-}
 
 juce::String OvKeva_GuiBase::getPitchDisp (double value) const
 {

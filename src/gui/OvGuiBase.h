@@ -101,12 +101,6 @@ public:
     void setKnobVelocityMode (juce::Slider& slider) const;
     void setStepSliderVelocityMode (juce::Slider& slider) const;
 
-    /** Writes a number into the node (without the undo manager) unless the
-        node holds it already, compared by meaning: a loaded state holds its
-        numbers as text, and rewriting the same number would still notify the
-        tree's listeners and mark the preset as changed. An invalid node is
-        left alone. */
-    static void writeNumberIfChanged (juce::ValueTree node, const juce::Identifier& key, double value);
 
     const OvKeva_ColorTheme& getTheme() const noexcept { return *theme; }
     const FxUnitShared& getSharedStrings() const noexcept { return *sharedStrings; }

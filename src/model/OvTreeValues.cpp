@@ -129,4 +129,15 @@ namespace ovkeva::treevalue
         value = number;
         return true;
     }
+
+    void writeNumberIfChanged (juce::ValueTree node, const juce::Identifier& key, const juce::var& value)
+    {
+        if (! node.isValid())
+            return;
+
+        const auto* stored = node.getPropertyPointer (key);
+
+        if (stored == nullptr || stored->toString().getDoubleValue() != (double) value)
+            node.setProperty (key, value, nullptr);
+    }
 }

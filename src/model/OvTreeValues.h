@@ -87,6 +87,12 @@ namespace ovkeva::treevalue
     // then changes nothing). Text without a leading number reads as 0.
     bool typedNumber (const juce::String& text, double& value);
 
+    // Writes a number (an int or a double, kept as given) where the node holds
+    // another number or none: a loaded state holds numbers as text, and
+    // rewriting the same number would still notify the tree's listeners and
+    // mark the preset as changed. An invalid node is left alone.
+    void writeNumberIfChanged (juce::ValueTree node, const juce::Identifier& key, const juce::var& value);
+
     // The same readers on a node's property.
     inline float stepValue (const juce::ValueTree& node, const juce::Identifier& key, StepValue kind)
     {

@@ -1,5 +1,6 @@
 #include "plugin/PluginProcessor.h"
 #include "model/OvKeva_TreeKeys.h"
+#include "model/OvTreeValues.h"
 
 
 // Parameter and tree changes reach the data models by ID: each ID goes to the
@@ -146,21 +147,6 @@ void OvkevaAudioProcessor::parameterChanged (const juce::String& parameterID, fl
 }
 
 //==============================================================================
-namespace
-{
-    // Writes an integer where the node holds another number or none.
-    void writeIntIfChanged (juce::ValueTree node, const juce::Identifier& key, int value)
-    {
-        if (! node.isValid())
-            return;
-
-        const auto* stored = node.getPropertyPointer (key);
-
-        if (stored == nullptr || stored->toString().getIntValue() != value)
-            node.setProperty (key, value, nullptr);
-    }
-}
-
 // The value the model stored, in the snapshot it stored it in.
 void OvkevaAudioProcessor::writeSnapshotParameter (const ModelRoute& route)
 {
@@ -168,14 +154,14 @@ void OvkevaAudioProcessor::writeSnapshotParameter (const ModelRoute& route)
     {
         const int t = route.position / KevaGridModeData::idsPerTrack;
         const int s = juce::jlimit (0, KevaGridModeData::maxIndex, (int) gridData.trk[t].curSnap);
-        writeIntIfChanged (gridSnapshotNode (t, s), KevaGridModeData::snapshotKeys (t + 1)[route.snapshotCode],
+        ovkeva::treevalue::writeNumberIfChanged (gridSnapshotNode (t, s), KevaGridModeData::snapshotKeys (t + 1)[route.snapshotCode],
                            gridData.snapshotValue (t, s, route.snapshotCode).integer);
     }
     else if (route.model == ModelKind::chainer)
     {
         const int c = route.position / KevaGridModeChainerData::idsPerChainer;
         const int s = juce::jlimit (0, KevaGridModeChainerData::maxSnapshot, (int) chainerData.chner[c].curSnap);
-        writeIntIfChanged (chainerSnapshotNode (c, s), KevaGridModeChainerData::snapshotKeys (c + 1)[route.snapshotCode],
+        ovkeva::treevalue::writeNumberIfChanged (chainerSnapshotNode (c, s), KevaGridModeChainerData::snapshotKeys (c + 1)[route.snapshotCode],
                            chainerData.snapshotValue (c, s, route.snapshotCode));
     }
 }
@@ -195,7 +181,7 @@ void OvkevaAudioProcessor::writeSnapshotParameters()
             // The master chainer, then each block's direction and size.
             for (int code = 0; code < KevaGridModeData::numSnapshotKeys; ++code)
                 if (code == 0 || (code - 1) % KevaGridModeData::snapshotKeysPerBlock < 2)
-                    writeIntIfChanged (node, keys[code], gridData.snapshotValue (t, s, code).integer);
+                    ovkeva::treevalue::writeNumberIfChanged (node, keys[code], gridData.snapshotValue (t, s, code).integer);
         }
     }
 
@@ -209,7 +195,7 @@ void OvkevaAudioProcessor::writeSnapshotParameters()
 
             // Direction, speed and size lead the keys.
             for (int code = 0; code < 3; ++code)
-                writeIntIfChanged (node, keys[code], chainerData.snapshotValue (c, s, code));
+                ovkeva::treevalue::writeNumberIfChanged (node, keys[code], chainerData.snapshotValue (c, s, code));
         }
     }
 }

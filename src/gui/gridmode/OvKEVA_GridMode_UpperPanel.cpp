@@ -176,7 +176,7 @@ void OvKEVA_GridMode_UpperPanel::setAttachment (juce::AudioProcessorValueTreeSta
         setAllBoxes[(size_t) k].onValueChange = [this, k] { setAllChanged (k); };
 
     rndRstButton.paramID = "stepsliderrnd";
-    rndRangeBox.onValueChange = [this] { writeNumberIfChanged (mainTree, tv::randomDepthKey(), rndRangeBox.getValue()); };
+    rndRangeBox.onValueChange = [this] { tv::writeNumberIfChanged (mainTree, tv::randomDepthKey(), rndRangeBox.getValue()); };
 
     showSetAllBox (stepSliderPanels[0].getPage());
 }
@@ -196,7 +196,7 @@ void OvKEVA_GridMode_UpperPanel::setAllChanged (int page)
     for (auto& unit : stepSliderPanels[(size_t) getFocusedTrack()].units)
         unit.setAllVal (v, page);
 
-    writeNumberIfChanged (mainTree, setAllKey (page), setAllBoxes[(size_t) page].getValue());
+    tv::writeNumberIfChanged (mainTree, setAllKey (page), setAllBoxes[(size_t) page].getValue());
 }
 
 void OvKEVA_GridMode_UpperPanel::handleCommandMessage (int command)

@@ -184,7 +184,7 @@ void Mslider::updateStepTreeState (int step)
         return;
 
     const double value = sliders[index].getValue();
-    writeNumberIfChanged (node, key, value);
+    tv::writeNumberIfChanged (node, key, value);
     storedValues[index] = value;
 }
 
