@@ -320,7 +320,10 @@ void OvkevaAudioProcessorEditor::openPresetMenu (juce::Button* button)
 
 void OvkevaAudioProcessorEditor::presetArrow (int direction)
 {
-    const int id = presetSelectArrow (direction != 0, kevaProcessor.currentPresetPath,
+    // Past a preset that did not load, so that the ones after it can be reached.
+    const auto& current = kevaProcessor.currentPresetPath;
+    const bool fromUnloaded = unloadedPresetPath.isNotEmpty() && currentWhenUnloaded == current;
+    const int id = presetSelectArrow (direction != 0, fromUnloaded ? unloadedPresetPath : current,
                                       kevaProcessor.presetLocation.toString());
 
     if (id > 0 && id <= getPresetPathList().size())
@@ -333,8 +336,11 @@ void OvkevaAudioProcessorEditor::loadMyPreset (int id)
     juce::String path;
     const auto file = getFileForLoadingPreset (id, path, kevaProcessor.presetLocation.toString());
 
-    if (file.existsAsFile())
-        loadPresetWithFile (file);
+    if (file.existsAsFile() && ! loadPresetWithFile (file))
+    {
+        unloadedPresetPath = file.getFullPathName();
+        currentWhenUnloaded = kevaProcessor.currentPresetPath;
+    }
 }
 
 void OvkevaAudioProcessorEditor::triggerUndoRedo (int which)

@@ -535,6 +535,52 @@ TEST_F (PresetFiles, PresetIdsAndArrowsLoadFromTheListing)
     EXPECT_EQ (processor().presetName.toString(), "c");
 }
 
+TEST_F (PresetFiles, TheArrowsGoOnPastAPresetThatDoesNotLoad)
+{
+    for (const auto* name : { "a", "c", "d" })
+    {
+        OvkevaAudioProcessor source;
+        setPlainValue (source, "swing", name[0] == 'a' ? 0.1f : (name[0] == 'c' ? 0.3f : 0.4f));
+        writeBlock (file (juce::String (name) + ".zip"), makeArchive ({ entry ("x.ovkeva", stateText (source)) }));
+    }
+
+    writeBlock (file ("b.zip"), makeArchive ({ entry ("x.ovkeva", "no xml here") }));
+    editor().loadPresetWithFile (file ("a.zip"));
+
+    // Each step that meets b says so and keeps a current; the next one goes
+    // on from b, in either direction.
+    struct Step { OvKEVA_MenuPanel::ButtonIndex arrow; const char* notice; const char* name; float swing; };
+    const Step steps[] = { { OvKEVA_MenuPanel::nextButton, "Preset not loaded.", "a", 0.1f },
+                           { OvKEVA_MenuPanel::nextButton, "", "c", 0.3f },
+                           { OvKEVA_MenuPanel::previousButton, "Preset not loaded.", "c", 0.3f },
+                           { OvKEVA_MenuPanel::previousButton, "", "a", 0.1f },
+                           { OvKEVA_MenuPanel::previousButton, "", "d", 0.4f } };
+
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (juce::String (s.name) + " " + s.notice);
+        rig.menuBar().getButton (s.arrow).triggerClick();
+        runMessageLoop (10);
+        EXPECT_EQ (overlayTitle(), s.notice);
+        EXPECT_EQ (processor().presetName.toString(), s.name);
+        EXPECT_EQ (processor().currentPresetPath, file (juce::String (s.name) + ".zip").getFullPathName());
+        EXPECT_NEAR (plainValue (processor(), "swing"), s.swing, 1.0e-5f);
+        editor().closeMessageWndw();
+    }
+
+    // Chosen in the menu, b is where the arrows go on from too; a save in
+    // between still writes the preset loaded last, never b.
+    editor().getMyPresetPopupMenu (folder.getFullPathName(), {});
+    editor().menuItemSelected (2);
+    EXPECT_EQ (overlayTitle(), "Preset not loaded.");
+    const auto broken = bytesOf (file ("b.zip"));
+    editor().menuItemSelected (OvMainMenuHandler::idSave);
+    EXPECT_EQ (bytesOf (file ("b.zip")), broken);
+    rig.menuBar().getButton (OvKEVA_MenuPanel::nextButton).triggerClick();
+    runMessageLoop (10);
+    EXPECT_EQ (processor().presetName.toString(), "c");
+}
+
 namespace
 {
 // Plays the processor for a few bars at 120 bpm and writes down every note
