@@ -327,6 +327,7 @@ TEST_F (PresetFiles, BrokenAndHostileArchivesChangeNothing)
         { "empty file", {} },
         { "truncated", juce::MemoryBlock (good.getData(), good.getSize() / 2) },
         { "no entries", makeArchive ({}) },
+        { "only a folder", makeArchive ({ entry ("Bass/", {}) }) },
         { "first entry not XML", makeArchive ({ entry ("Song.ovkeva", "no xml here") }) },
         { "another root tag", makeArchive ({ entry ("Song.ovkeva", "<OTHERPLUGIN swing=\"0.9\"/>") }) },
         { "an XML bomb", makeArchive ({ entry ("Song.ovkeva", xmlBomb()) }) },
@@ -359,11 +360,22 @@ TEST_F (PresetFiles, AnEntryNamedWithAFolderPathLoadsAndNothingIsExtracted)
     setPlainValue (source, "swing", 0.5f);
     const auto text = stateText (source);
 
-    for (const auto* name : { "Bass/Bass.ovkeva", "presets\\Bass.ovkeva", "../../x.ovkeva", "/tmp/y.ovkeva" })
+    // A zipped folder starts with the folder's own entry, which holds nothing.
+    struct Case { const char* what; std::vector<ArchiveEntry> entries; };
+    const Case cases[] = {
+        { "Bass/Bass.ovkeva", { entry ("Bass/Bass.ovkeva", text) } },
+        { "presets\\Bass.ovkeva", { entry ("presets\\Bass.ovkeva", text) } },
+        { "../../x.ovkeva", { entry ("../../x.ovkeva", text) } },
+        { "/tmp/y.ovkeva", { entry ("/tmp/y.ovkeva", text) } },
+        { "a zipped folder", { entry ("Bass/", {}), entry ("Bass/Bass.ovkeva", text), entry ("Bass/notes.txt", "x") } },
+        { "zipped folders", { entry ("My/", {}), entry ("My\\Bass\\", {}), entry ("My/Bass/Bass.ovkeva", text) } },
+    };
+
+    for (const auto& c : cases)
     {
-        SCOPED_TRACE (name);
+        SCOPED_TRACE (c.what);
         editor().menuItemSelected (OvMainMenuHandler::idInitializeAll);
-        ASSERT_TRUE (writeBlock (file ("Bass.zip"), makeArchive ({ entry (name, text) })));
+        ASSERT_TRUE (writeBlock (file ("Bass.zip"), makeArchive (c.entries)));
 
         editor().loadPresetWithFile (file ("Bass.zip"));
         EXPECT_EQ (editor().getMessageWindow(), nullptr);
