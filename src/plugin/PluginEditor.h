@@ -121,9 +121,10 @@ public:
     OvPresetChooserWndw* getFileChooser() const noexcept    { return fileChooser.get(); }
 
     /** Where the save-as chooser opens: the folder of the last preset loaded
-        or saved, else the preset folder (the default one is created when
-        missing); when neither exists, the nearest folder above the preset
-        folder that does, so that no folder's name is offered as a file name. */
+        or saved since a preset folder was chosen, else the preset folder
+        (the default one is created when missing); when neither exists, the
+        nearest folder above the preset folder that does, so that no folder's
+        name is offered as a file name. */
     juce::File getSaveAsStartFolder();
     const juce::String& getPendingOverwritePath() const noexcept    { return pendingOverwritePath; }
 
