@@ -161,6 +161,7 @@ private:
     void timerCallback (int timerId) override;
     void initializeEverything();
     void applySizeRules (bool allowHostToResize, bool useCorner, float aspect);
+    void openOnDesktop (const juce::File& target, const juce::String& title, const juce::String& whatItIs);
     void launchSaveAsChooser();
     void askWhetherToOverwrite (const juce::File& archive);
     void saveOverArchive (const juce::File& archive, bool isNewFile);
