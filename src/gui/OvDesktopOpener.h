@@ -22,8 +22,13 @@ public:
     ~OvDesktopOpener();
 
     /** Starts the desktop launcher on the target's full path; false when it
-        could not be started. */
+        could not be started, also when the launcher is not installed (a
+        started program that does not exist would fail unseen). */
     bool open (const juce::File& target);
+
+    /** The launcher program as it would be started: found on the PATH (or
+        given as an absolute path) and executable, or an empty File. */
+    static juce::File findLauncher();
 
     /** The program started by open(): "xdg-open" unless a test points it at
         a stand-in. */

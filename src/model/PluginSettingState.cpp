@@ -253,6 +253,10 @@ void PluginSettingState::selectPresetFolderLocation()
                                         return;
 
                                     presetLocation = chosen.getFullPathName();
+
+                                    // The next save as opens in the folder just
+                                    // chosen, not in the one of the last preset.
+                                    lastPresetFolder = {};
                                     updateAndSaveSettingFile();
                                 });
 }

@@ -6,6 +6,14 @@
 
 namespace ovkeva::preset
 {
+namespace
+{
+    bool isFolderEntry (const juce::ZipFile::ZipEntry& entry)
+    {
+        return entry.filename.endsWithChar ('/') || entry.filename.endsWithChar ('\\');
+    }
+}
+
 SaveTarget targetForPickedFile (const juce::File& picked)
 {
     auto base = picked;
@@ -70,7 +78,16 @@ std::unique_ptr<juce::XmlElement> readArchive (juce::InputStream& archive, const
                                                juce::String& error)
 {
     juce::ZipFile zip (archive);
-    const auto* entry = zip.getEntry (0);
+
+    // An archive made by zipping a folder starts with the folder's own
+    // entry ("Bass/"), which holds nothing: the preset is the first entry
+    // that is no folder.
+    int index = 0;
+
+    while (index < zip.getNumEntries() && isFolderEntry (*zip.getEntry (index)))
+        ++index;
+
+    const auto* entry = zip.getEntry (index);
 
     if (entry == nullptr)
     {
@@ -92,7 +109,7 @@ std::unique_ptr<juce::XmlElement> readArchive (juce::InputStream& archive, const
         return {};
     }
 
-    std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (0));
+    std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (index));
 
     if (in == nullptr)
     {

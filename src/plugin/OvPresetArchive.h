@@ -11,9 +11,10 @@
     hidden temporary file beside the target and replaces the target only once
     it is complete. The entry is added from memory; no loose file is written.
 
-    Reading takes the archive's first entry only, whatever its name, reads at
-    most maxEntryBytes of it, and checks the text before the XML parser sees
-    it. Entry names are never used as paths: nothing is ever extracted.
+    Reading takes the archive's first entry only, whatever its name (folder
+    entries, which hold nothing, are passed over), reads at most
+    maxEntryBytes of it, and checks the text before the XML parser sees it.
+    Entry names are never used as paths: nothing is ever extracted.
 */
 namespace ovkeva::preset
 {

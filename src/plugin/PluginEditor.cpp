@@ -267,6 +267,17 @@ void OvkevaAudioProcessorEditor::openMessageWndw (const juce::String& title, con
     messageWindow->setBounds (getLocalBounds());
 }
 
+void OvkevaAudioProcessorEditor::openOnDesktop (const juce::File& target, const juce::String& title,
+                                                const juce::String& whatItIs)
+{
+    // A desktop without its launcher (xdg-open) would open nothing, unseen:
+    // say so, and where the file or folder is.
+    if (! desktopOpener.open (target))
+        openMessageWndw (title, OvDesktopOpener::getLauncherProgram().fromLastOccurrenceOf ("/", false, false)
+                                    + " could not be started. " + whatItIs + target.getFullPathName(),
+                         noticeTextScale);
+}
+
 void OvkevaAudioProcessorEditor::openPresetFolderPermDeniedWndw()
 {
     openMessageWndw ("Folder permission denied.", "Please check the folder permissions.", noticeTextScale);
@@ -320,7 +331,10 @@ void OvkevaAudioProcessorEditor::openPresetMenu (juce::Button* button)
 
 void OvkevaAudioProcessorEditor::presetArrow (int direction)
 {
-    const int id = presetSelectArrow (direction != 0, kevaProcessor.currentPresetPath,
+    // Past a preset that did not load, so that the ones after it can be reached.
+    const auto& current = kevaProcessor.currentPresetPath;
+    const bool fromUnloaded = unloadedPresetPath.isNotEmpty() && currentWhenUnloaded == current;
+    const int id = presetSelectArrow (direction != 0, fromUnloaded ? unloadedPresetPath : current,
                                       kevaProcessor.presetLocation.toString());
 
     if (id > 0 && id <= getPresetPathList().size())
@@ -333,8 +347,11 @@ void OvkevaAudioProcessorEditor::loadMyPreset (int id)
     juce::String path;
     const auto file = getFileForLoadingPreset (id, path, kevaProcessor.presetLocation.toString());
 
-    if (file.existsAsFile())
-        loadPresetWithFile (file);
+    if (file.existsAsFile() && ! loadPresetWithFile (file))
+    {
+        unloadedPresetPath = file.getFullPathName();
+        currentWhenUnloaded = kevaProcessor.currentPresetPath;
+    }
 }
 
 void OvkevaAudioProcessorEditor::triggerUndoRedo (int which)
@@ -369,16 +386,16 @@ void OvkevaAudioProcessorEditor::menuItemSelected (int id)
             const auto folderText = kevaProcessor.presetLocation.toString();
 
             if (juce::File::isAbsolutePath (folderText) && juce::File (folderText).isDirectory())
-                desktopOpener.open (juce::File (folderText));
+                openOnDesktop (juce::File (folderText), "Preset folder not opened.", "The folder: ");
             else
                 OpenPresetFolderNotFoundWndw();
 
             break;
         }
 
-        case idVisitHomePage:   desktopOpener.open (getLinkTarget (Link::homePage)); break;
-        case idManualPage:      desktopOpener.open (getLinkTarget (Link::manual)); break;
-        case idBugReport:       desktopOpener.open (getLinkTarget (Link::bugReport)); break;
+        case idVisitHomePage:   openOnDesktop (getLinkTarget (Link::homePage), "Page not opened.", "The page: "); break;
+        case idManualPage:      openOnDesktop (getLinkTarget (Link::manual), "Page not opened.", "The page: "); break;
+        case idBugReport:       openOnDesktop (getLinkTarget (Link::bugReport), "Page not opened.", "The page: "); break;
         case idAbout:           openAboutWndw(); break;
         case idResetWindowSize: setSize (logicalWidth, logicalHeight); break;
 

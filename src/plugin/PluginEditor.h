@@ -82,7 +82,9 @@ public:
     void presetArrow (int direction);
     void triggerUndoRedo (int which);
 
-    /** Loads the preset file of a preset-menu id. */
+    /** Loads the preset file of a preset-menu id. A preset that does not
+        load stays where the arrows go on from, while the current preset
+        (which a save writes) stays the one loaded last. */
     void loadMyPreset (int id);
 
     //==============================================================================
@@ -110,8 +112,8 @@ public:
     void calloutBoxButtonIsClicked (int id);
 
     /** Loads a preset archive; a file that is no preset of this plug-in
-        changes nothing and shows why. */
-    void loadPresetWithFile (const juce::File& file);
+        changes nothing and shows why. Answers whether it loaded. */
+    bool loadPresetWithFile (const juce::File& file);
 
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
@@ -119,9 +121,10 @@ public:
     OvPresetChooserWndw* getFileChooser() const noexcept    { return fileChooser.get(); }
 
     /** Where the save-as chooser opens: the folder of the last preset loaded
-        or saved, else the preset folder (the default one is created when
-        missing); when neither exists, the nearest folder above the preset
-        folder that does, so that no folder's name is offered as a file name. */
+        or saved since a preset folder was chosen, else the preset folder
+        (the default one is created when missing); when neither exists, the
+        nearest folder above the preset folder that does, so that no folder's
+        name is offered as a file name. */
     juce::File getSaveAsStartFolder();
     const juce::String& getPendingOverwritePath() const noexcept    { return pendingOverwritePath; }
 
@@ -158,6 +161,7 @@ private:
     void timerCallback (int timerId) override;
     void initializeEverything();
     void applySizeRules (bool allowHostToResize, bool useCorner, float aspect);
+    void openOnDesktop (const juce::File& target, const juce::String& title, const juce::String& whatItIs);
     void launchSaveAsChooser();
     void askWhetherToOverwrite (const juce::File& archive);
     void saveOverArchive (const juce::File& archive, bool isNewFile);
@@ -169,6 +173,11 @@ private:
     OvKEVA_MainPanel mainPanel;
     bool folded = false;
     juce::String pendingOverwritePath;
+
+    // The preset the menu or an arrow reached last when it did not load, and
+    // the current preset at that moment: while that is still the current
+    // one, the arrows step on from the preset that did not load.
+    juce::String unloadedPresetPath, currentWhenUnloaded;
 
     // Commands for the main panel, posted together 30 ms after the last one.
     juce::Array<int> pendingCommands;

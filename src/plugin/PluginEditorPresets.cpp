@@ -165,7 +165,7 @@ bool OvkevaAudioProcessorEditor::writePreset (const ovkeva::preset::SaveTarget& 
     return true;
 }
 
-void OvkevaAudioProcessorEditor::loadPresetWithFile (const juce::File& file)
+bool OvkevaAudioProcessorEditor::loadPresetWithFile (const juce::File& file)
 {
     juce::String error;
     auto state = ovkeva::preset::readArchive (file, kevaProcessor.getStateTag(), error);
@@ -175,7 +175,7 @@ void OvkevaAudioProcessorEditor::loadPresetWithFile (const juce::File& file)
     if (state == nullptr)
     {
         openMessageWndw ("Preset not loaded.", file.getFileName() + ": " + error + ".", noticeTextScale);
-        return;
+        return false;
     }
 
     // Renaming a preset file renames the preset.
@@ -185,6 +185,8 @@ void OvkevaAudioProcessorEditor::loadPresetWithFile (const juce::File& file)
     kevaProcessor.loadStateFromXML (state.get(), true);
     kevaProcessor.currentPresetPath = file.getFullPathName();
     kevaProcessor.lastPresetFolder = file.getParentDirectory().getFullPathName();
+    unloadedPresetPath = {};
+    return true;
 }
 
 bool OvkevaAudioProcessorEditor::isInterestedInFileDrag (const juce::StringArray&)

@@ -28,3 +28,24 @@ TEST (DesktopOpener, AFolderNamedLikeACommandIsPassedAsOneArgumentAndRunsNothing
         EXPECT_FALSE (workingFolder.getChildFile (name).exists()) << name;
     }
 }
+
+TEST (DesktopOpener, ALauncherThatIsNotInstalledIsNotStarted)
+{
+    ovtest::FakeLauncher launcher;
+    EXPECT_EQ (OvDesktopOpener::findLauncher(), launcher.script);
+
+    // Started, a program that does not exist fails in the child, unseen.
+    for (const auto& missing : { juce::String ("ovkeva-no-such-launcher"), launcher.folder.getChildFile ("gone").getFullPathName(),
+                                 launcher.record.getFullPathName() /* not executable */ })
+    {
+        SCOPED_TRACE (missing);
+        OvDesktopOpener::setLauncherProgram (missing);
+        EXPECT_EQ (OvDesktopOpener::findLauncher(), juce::File());
+        OvDesktopOpener opener;
+        EXPECT_FALSE (opener.open (launcher.folder));
+    }
+
+    // Found on the PATH by its name.
+    OvDesktopOpener::setLauncherProgram ("sh");
+    EXPECT_TRUE (OvDesktopOpener::findLauncher().existsAsFile());
+}

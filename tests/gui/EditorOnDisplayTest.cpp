@@ -136,6 +136,34 @@ TEST_F (EditorOnDisplay, CancellingThePresetFolderChooserKeepsTheFolder)
     EXPECT_EQ (rig.processor.presetLocation.toString(), folder);
 }
 
+TEST_F (EditorOnDisplay, TheNextSaveAsOpensInAChosenPresetFolder)
+{
+    juce::TemporaryFile oldTemp, newTemp;
+    const auto oldFolder = oldTemp.getFile(), newFolder = newTemp.getFile();
+    ASSERT_TRUE (oldFolder.createDirectory() && newFolder.createDirectory());
+    rig.processor.presetLocation = oldFolder.getFullPathName();
+    rig.editor->saveAsChosen (oldFolder.getChildFile ("Old"));
+
+    // The new folder, chosen in the chooser with its own "Open".
+    rig.editor->menuItemSelected (OvMainMenuHandler::idSetPresetFolder);
+    auto* folderChooser = waitForChooser();
+    ASSERT_NE (folderChooser, nullptr);
+    const auto folderControls = controlsOf (*folderChooser);
+    folderControls.browser->setRoot (newFolder);
+    runMessageLoop (50);
+    ASSERT_TRUE (clickOnScreen (*folderControls.save));
+    ASSERT_TRUE (waitFor ([this] { return findChooser (rig.editor) == nullptr; }));
+    EXPECT_EQ (rig.processor.presetLocation.toString(), newFolder.getFullPathName());
+
+    // Save as opens there, not in the folder of the preset saved before, so
+    // what it saves is listed in the preset menu.
+    rig.menuBar().getButton (OvKEVA_MenuPanel::saveAsButton).triggerClick();
+    auto* chooser = waitForChooser();
+    ASSERT_NE (chooser, nullptr);
+    EXPECT_EQ (controlsOf (*chooser).browser->getRoot().getFullPathName(), newFolder.getFullPathName());
+    dismissChooser (*chooser);
+}
+
 TEST_F (EditorOnDisplay, SaveAsOpensTheChooserInThePresetFolder)
 {
     juce::TemporaryFile temp;

@@ -156,6 +156,35 @@ TEST (PluginMenu, OpenPresetFolderHandsThePathToTheLauncherAsOneArgument)
     EXPECT_EQ (launcher.waitForArguments (1).size(), 1);
 }
 
+TEST (PluginMenu, WithoutTheLauncherTheFolderAndTheLinksSaySoAndWhereTheyAre)
+{
+    FakeLauncher launcher;
+    OvDesktopOpener::setLauncherProgram ("ovkeva-no-such-launcher");
+    EditorRig rig;
+    auto& editor = rig.openEditor();
+    rig.processor.presetLocation = launcher.folder.getFullPathName();
+    const auto readme = OvMainMenuHandler::getLinkTarget (OvMainMenuHandler::Link::homePage).getFullPathName();
+
+    struct Case { int id; const char* title; juce::String message; };
+    const Case cases[] = {
+        { OvMainMenuHandler::idOpenPresetFolder, "Preset folder not opened.",
+          "ovkeva-no-such-launcher could not be started. The folder: " + launcher.folder.getFullPathName() },
+        { OvMainMenuHandler::idVisitHomePage, "Page not opened.", "ovkeva-no-such-launcher could not be started. The page: " + readme },
+        { OvMainMenuHandler::idManualPage, "Page not opened.", "ovkeva-no-such-launcher could not be started. The page: " + readme },
+        { OvMainMenuHandler::idBugReport, "Page not opened.", "ovkeva-no-such-launcher could not be started. The page: " + readme },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.title);
+        editor.menuItemSelected (c.id);
+        ASSERT_NE (editor.getMessageWindow(), nullptr);
+        EXPECT_EQ (editor.getMessageWindow()->getTitle(), c.title);
+        EXPECT_EQ (editor.getMessageWindow()->getMessage(), c.message);
+        editor.closeMessageWndw();
+    }
+}
+
 TEST (PluginMenu, TheLinksOpenThisProjectsPagesWithTheLauncher)
 {
     FakeLauncher launcher;

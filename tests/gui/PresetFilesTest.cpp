@@ -327,6 +327,7 @@ TEST_F (PresetFiles, BrokenAndHostileArchivesChangeNothing)
         { "empty file", {} },
         { "truncated", juce::MemoryBlock (good.getData(), good.getSize() / 2) },
         { "no entries", makeArchive ({}) },
+        { "only a folder", makeArchive ({ entry ("Bass/", {}) }) },
         { "first entry not XML", makeArchive ({ entry ("Song.ovkeva", "no xml here") }) },
         { "another root tag", makeArchive ({ entry ("Song.ovkeva", "<OTHERPLUGIN swing=\"0.9\"/>") }) },
         { "an XML bomb", makeArchive ({ entry ("Song.ovkeva", xmlBomb()) }) },
@@ -359,11 +360,22 @@ TEST_F (PresetFiles, AnEntryNamedWithAFolderPathLoadsAndNothingIsExtracted)
     setPlainValue (source, "swing", 0.5f);
     const auto text = stateText (source);
 
-    for (const auto* name : { "Bass/Bass.ovkeva", "presets\\Bass.ovkeva", "../../x.ovkeva", "/tmp/y.ovkeva" })
+    // A zipped folder starts with the folder's own entry, which holds nothing.
+    struct Case { const char* what; std::vector<ArchiveEntry> entries; };
+    const Case cases[] = {
+        { "Bass/Bass.ovkeva", { entry ("Bass/Bass.ovkeva", text) } },
+        { "presets\\Bass.ovkeva", { entry ("presets\\Bass.ovkeva", text) } },
+        { "../../x.ovkeva", { entry ("../../x.ovkeva", text) } },
+        { "/tmp/y.ovkeva", { entry ("/tmp/y.ovkeva", text) } },
+        { "a zipped folder", { entry ("Bass/", {}), entry ("Bass/Bass.ovkeva", text), entry ("Bass/notes.txt", "x") } },
+        { "zipped folders", { entry ("My/", {}), entry ("My\\Bass\\", {}), entry ("My/Bass/Bass.ovkeva", text) } },
+    };
+
+    for (const auto& c : cases)
     {
-        SCOPED_TRACE (name);
+        SCOPED_TRACE (c.what);
         editor().menuItemSelected (OvMainMenuHandler::idInitializeAll);
-        ASSERT_TRUE (writeBlock (file ("Bass.zip"), makeArchive ({ entry (name, text) })));
+        ASSERT_TRUE (writeBlock (file ("Bass.zip"), makeArchive (c.entries)));
 
         editor().loadPresetWithFile (file ("Bass.zip"));
         EXPECT_EQ (editor().getMessageWindow(), nullptr);
@@ -532,6 +544,52 @@ TEST_F (PresetFiles, PresetIdsAndArrowsLoadFromTheListing)
     // A deleted file loads nothing.
     file ("a.zip").deleteFile();
     editor().menuItemSelected (1);
+    EXPECT_EQ (processor().presetName.toString(), "c");
+}
+
+TEST_F (PresetFiles, TheArrowsGoOnPastAPresetThatDoesNotLoad)
+{
+    for (const auto* name : { "a", "c", "d" })
+    {
+        OvkevaAudioProcessor source;
+        setPlainValue (source, "swing", name[0] == 'a' ? 0.1f : (name[0] == 'c' ? 0.3f : 0.4f));
+        writeBlock (file (juce::String (name) + ".zip"), makeArchive ({ entry ("x.ovkeva", stateText (source)) }));
+    }
+
+    writeBlock (file ("b.zip"), makeArchive ({ entry ("x.ovkeva", "no xml here") }));
+    editor().loadPresetWithFile (file ("a.zip"));
+
+    // Each step that meets b says so and keeps a current; the next one goes
+    // on from b, in either direction.
+    struct Step { OvKEVA_MenuPanel::ButtonIndex arrow; const char* notice; const char* name; float swing; };
+    const Step steps[] = { { OvKEVA_MenuPanel::nextButton, "Preset not loaded.", "a", 0.1f },
+                           { OvKEVA_MenuPanel::nextButton, "", "c", 0.3f },
+                           { OvKEVA_MenuPanel::previousButton, "Preset not loaded.", "c", 0.3f },
+                           { OvKEVA_MenuPanel::previousButton, "", "a", 0.1f },
+                           { OvKEVA_MenuPanel::previousButton, "", "d", 0.4f } };
+
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (juce::String (s.name) + " " + s.notice);
+        rig.menuBar().getButton (s.arrow).triggerClick();
+        runMessageLoop (10);
+        EXPECT_EQ (overlayTitle(), s.notice);
+        EXPECT_EQ (processor().presetName.toString(), s.name);
+        EXPECT_EQ (processor().currentPresetPath, file (juce::String (s.name) + ".zip").getFullPathName());
+        EXPECT_NEAR (plainValue (processor(), "swing"), s.swing, 1.0e-5f);
+        editor().closeMessageWndw();
+    }
+
+    // Chosen in the menu, b is where the arrows go on from too; a save in
+    // between still writes the preset loaded last, never b.
+    editor().getMyPresetPopupMenu (folder.getFullPathName(), {});
+    editor().menuItemSelected (2);
+    EXPECT_EQ (overlayTitle(), "Preset not loaded.");
+    const auto broken = bytesOf (file ("b.zip"));
+    editor().menuItemSelected (OvMainMenuHandler::idSave);
+    EXPECT_EQ (bytesOf (file ("b.zip")), broken);
+    rig.menuBar().getButton (OvKEVA_MenuPanel::nextButton).triggerClick();
+    runMessageLoop (10);
     EXPECT_EQ (processor().presetName.toString(), "c");
 }
 
