@@ -39,6 +39,7 @@ protected:
             EXPECT_TRUE (isWhollyOnScreen (*c)) << what << " at " << c->getScreenBounds().toString();
 
         EXPECT_TRUE (controls.nameBox->isEmpty());
+        EXPECT_TRUE (controls.nameBox->hasKeyboardFocus (false));   // typing goes to the name at once
         ASSERT_TRUE (clickOnScreen (*controls.nameBox));
         controls.nameBox->insertTextAtCaret (name);
         runMessageLoop (20);

@@ -18,6 +18,12 @@ OvPresetChooserWndw::OvPresetChooserWndw (const juce::String& title, const juce:
         if (self != nullptr)
             self->finished (result);
     }), false);
+
+    // The name box takes the keys at once: a person opening "Save as" types
+    // the preset's name next.
+    for (auto* child : browser.getChildren())
+        if (auto* nameBox = dynamic_cast<juce::TextEditor*> (child); nameBox != nullptr && nameBox->isShowing())
+            nameBox->grabKeyboardFocus();
 }
 
 OvPresetChooserWndw::~OvPresetChooserWndw()
