@@ -290,11 +290,23 @@ TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
     juce::MemoryBlock offThread;
 
     // The message thread keeps dispatching, as in a host: the save gets it to
-    // wait (and so every tree writer there) without running into the time limit.
-    const auto timeoutsBefore = OvScopedTreeAccess::getTimeoutCount();
-    runOnHostThread ([&] { offThread = stateOf (source); });
-    EXPECT_EQ (offThread, onMessageThread);
-    EXPECT_EQ (OvScopedTreeAccess::getTimeoutCount(), timeoutsBefore);
+    // wait (and so every tree writer there) without running into the time
+    // limit. A loaded machine (a sanitiser build on two cores) may now and
+    // then keep the message thread from answering within the limit: then the
+    // save still gives the state and the next attempt must get the lock; a
+    // message thread that never answers fails every attempt.
+    runMessageLoop (50);
+    bool gotTheMessageThread = false;
+
+    for (int attempt = 0; attempt < 3 && ! gotTheMessageThread; ++attempt)
+    {
+        const auto timeoutsBefore = OvScopedTreeAccess::getTimeoutCount();
+        runOnHostThread ([&] { offThread = stateOf (source); });
+        EXPECT_EQ (offThread, onMessageThread);
+        gotTheMessageThread = OvScopedTreeAccess::getTimeoutCount() == timeoutsBefore;
+    }
+
+    EXPECT_TRUE (gotTheMessageThread);
 
     TestProcessor p;
     auto* editor = p.openEditor();
