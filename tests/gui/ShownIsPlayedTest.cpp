@@ -249,3 +249,51 @@ TEST (ShownIsPlayed, ASweepOverTheBarsPlaysInTheSnapshotItWasDrawnOn)
     EXPECT_EQ (shown.joinIntoString (", "), drawn.joinIntoString (", "));
     EXPECT_EQ (heard.joinIntoString (", "), shown.joinIntoString (", "));
 }
+
+TEST (ShownIsPlayed, ASelectorTheHostMovedJustBeforeASnapshotChangeShowsTheNewSnapshotsValue)
+{
+    // The host moves a selector of the current snapshot, and at once the
+    // track's or chainer's snapshot; the new snapshot holds the selector's
+    // old value. The page's reload of the new snapshot comes before the
+    // selector has relit from the host's move.
+    struct Case
+    {
+        const char* selector;
+        const char* snapshotId;
+        std::function<const OvRadioButtonGroupBase& (OpenPage&)> group;
+        std::function<int (OvkevaAudioProcessor&)> played;   // the value of the snapshot that plays
+    };
+
+    const Case cases[] = {
+        { "trk1_dir1", "trk1_snap",
+          [] (OpenPage& t) -> const OvRadioButtonGroupBase& { return t.page().getTrackPanel (0).gridSection.blockPanels[0].ctrlStrip.dirButton; },
+          [] (OvkevaAudioProcessor& p) { const auto& trk = p.getGridData().trk[0]; return (int) trk.snap[trk.curSnap.get()].blk[0].dir; } },
+        { "trk1_masterchainer", "trk1_snap",
+          [] (OpenPage& t) -> const OvRadioButtonGroupBase& { return t.page().getTrackPanel (0).ctrlPanel.chainerSrcButton; },
+          [] (OvkevaAudioProcessor& p) { const auto& trk = p.getGridData().trk[0]; return (int) trk.snap[trk.curSnap.get()].masterChainer; } },
+        { "chner1_dir", "chner1_snap",
+          [] (OpenPage& t) -> const OvRadioButtonGroupBase& { return t.page().getUpperPanel().chainerPanel.units[0].dirButton; },
+          [] (OvkevaAudioProcessor& p) { const auto& c = p.getChainerData().chner[0]; return (int) c.snap[c.curSnap.get()].dir; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.selector);
+        OpenPage rig;
+        rig.open();
+
+        setFromHost (rig.processor, c.selector, 2.0f);
+        setFromHost (rig.processor, c.snapshotId, 1.0f);
+        OpenPage::settle();
+
+        const auto played = c.played (rig.processor);
+        EXPECT_EQ (played, 0) << "snapshot B keeps its own value";
+        EXPECT_EQ (litButton (c.group (rig)), played);
+        EXPECT_EQ (plainValue (rig.processor, c.selector), (float) played);
+
+        // The state saved next plays what the page shows.
+        OvkevaAudioProcessor reloaded;
+        setState (reloaded, stateOf (rig.processor));
+        EXPECT_EQ (c.played (reloaded), played);
+    }
+}
