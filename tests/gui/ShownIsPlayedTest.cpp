@@ -297,3 +297,67 @@ TEST (ShownIsPlayed, ASelectorTheHostMovedJustBeforeASnapshotChangeShowsTheNewSn
         EXPECT_EQ (c.played (reloaded), played);
     }
 }
+
+TEST (ShownIsPlayed, TheLitSoloButtonsAreTheTracksThatSound)
+{
+    // Solo is exclusive: the last track soloed is the one that sounds. Track
+    // 1 is soloed, then track 2, while the editor is closed.
+    struct Case
+    {
+        const char* name;
+        std::function<void (OvkevaAudioProcessor&)> soloBoth;
+    };
+
+    const Case cases[] = {
+        { "by the host", [] (OvkevaAudioProcessor& p)
+          {
+              setFromHost (p, "trk1_solo", 1.0f);
+              setFromHost (p, "trk2_solo", 1.0f);
+          } },
+        { "by the host's thread", [] (OvkevaAudioProcessor& p)
+          {
+              runOnHostThread ([&p] { setFromHost (p, "trk1_solo", 1.0f); setFromHost (p, "trk2_solo", 1.0f); });
+          } },
+        { "in a loaded state", [] (OvkevaAudioProcessor& p)
+          {
+              juce::String text;
+              p.getStateAsText (text);
+              auto xml = juce::parseXML (text);
+              xml->setAttribute ("trk1_solo", 1);
+              xml->setAttribute ("trk2_solo", 1);
+              setState (p, wrapAsHostState (xml->toString()));
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        OpenPage rig;
+
+        for (int t = 1; t <= 3; ++t)
+            gridNode (rig.processor, t, 1).setProperty ("tk" + juce::String (t) + "_bk1_oo1", 1, nullptr);
+
+        c.soloBoth (rig.processor);
+        rig.open();
+        OpenPage::settle();
+
+        HostTransport host (rig.processor);
+        const auto events = host.playUntil (HostTransport::samplesPerBar);
+        juce::StringArray sounding, lit;
+
+        for (int t = 0; t < 3; ++t)
+        {
+            const auto name = juce::String ("track ") + juce::String (t + 1);
+
+            if (! OpenPage::notesInBar (events, juce::StringArray { "C1", "D1", "E1" }[t], 0).empty())
+                sounding.add (name);
+
+            if (rig.page().getTrackPanel (t).gridSection.trkSelPanel.soloButton.getToggleState())
+                lit.add (name);
+        }
+
+        EXPECT_EQ (sounding.joinIntoString (", "), "track 2");
+        EXPECT_EQ (lit.joinIntoString (", "), sounding.joinIntoString (", "));
+        EXPECT_EQ (plainValue (rig.processor, "trk1_solo"), 0.0f);
+    }
+}
