@@ -361,3 +361,28 @@ TEST (ShownIsPlayed, TheLitSoloButtonsAreTheTracksThatSound)
         EXPECT_EQ (plainValue (rig.processor, "trk1_solo"), 0.0f);
     }
 }
+
+TEST (ShownIsPlayed, TheHostsTrackSelectionIsTheTrackTheUpperPanelShowsAndEdits)
+{
+    OpenPage rig;
+    rig.open();
+    ASSERT_EQ (rig.page().getFocusedTrack(), 0);
+
+    setFromHost (rig.processor, "trksel", 2.0f);
+    OpenPage::settle();
+
+    auto& upper = rig.page().getUpperPanel();
+    EXPECT_EQ (litButton (upper.trkSelButton), 2);
+    EXPECT_EQ (rig.page().getFocusedTrack(), 2);
+    EXPECT_TRUE (upper.stepSliderPanels[2].isVisible());
+    EXPECT_FALSE (upper.stepSliderPanels[0].isVisible());
+
+    // The set-all box acts on the lit track.
+    auto& velocities = upper.setAllBoxes[0];
+    velocities.setValue (64.0, juce::sendNotificationSync);
+    OpenPage::settle();
+
+    const auto& grid = rig.processor.getGridData();
+    EXPECT_FLOAT_EQ (grid.trk[2].snap[0].blk[0].velo[0], 64.0f);
+    EXPECT_FLOAT_EQ (grid.trk[0].snap[0].blk[0].velo[0], 100.0f);
+}
