@@ -196,6 +196,7 @@ private:
         int position;
         bool raisesEuclidUpdate;
         bool switchesControllerMap;
+        bool soloSwitch = false;   // "trk<t>_solo": solo is exclusive
         int snapshotCode = -1;   // a parameter of the current grid or chainer snapshot: its key there
     };
 
@@ -216,6 +217,14 @@ private:
     void writeSnapshotParameters();
     void completeSnapshotParameters() override;
     std::atomic<bool> snapshotParametersUnwritten { false };
+
+    // Solo is exclusive: the global model clears the other tracks' solo when
+    // a track is soloed. The solo parameters follow it, so the host and the
+    // page show only the solo that sounds: a solo parameter still on for a
+    // track the model no longer solos is switched off, at once on the message
+    // thread, and from other threads or after a load by the message thread's poll.
+    void switchOffSupersededSolos();
+    std::atomic<bool> soloParametersSuperseded { false };
 
     void notePresetChange() noexcept;
     void cancelPresetChangeMark();

@@ -53,6 +53,7 @@ void OvkevaAudioProcessor::buildRoutes()
         {
             const bool global = model == ModelKind::global;
             ModelRoute route { model, i, global && muteSoloIds.contains (ids[i]), global && ids[i] == "mainmode" };
+            route.soloSwitch = global && muteSoloIds.indexOf (ids[i]) % 2 == 1;
 
             if (parameters && model == ModelKind::grid)
                 route.snapshotCode = KevaGridModeData::snapshotCodeOfParameter (i);
@@ -141,9 +142,36 @@ void OvkevaAudioProcessor::parameterChanged (const juce::String& parameterID, fl
             else
                 snapshotParametersUnwritten.store (true, std::memory_order_release);
         }
+
+        if (route->second.soloSwitch && newValue > 0.5f)
+        {
+            if (isMessageThread() && ! isLoadingOrSaving)
+                switchOffSupersededSolos();
+            else
+                soloParametersSuperseded.store (true, std::memory_order_release);
+        }
     }
 
     notePresetChange();
+}
+
+void OvkevaAudioProcessor::switchOffSupersededSolos()
+{
+    soloParametersSuperseded.store (false, std::memory_order_release);
+
+    for (int t = 0; t < KevaGlobalData::numTracks; ++t)
+    {
+        const int index = profile.getParamIndexFromString (muteSoloIds[2 * t + 1]);
+
+        if (! OvKeva_ParamProfile::isValidIndex (index))
+            continue;
+
+        float value = 0.0f;
+        getValueFromValueTree (value, index);
+
+        if (value > 0.5f && ! globalData.trkSolo[t])
+            setValueToValueTree (index, 0.0f);
+    }
 }
 
 //==============================================================================

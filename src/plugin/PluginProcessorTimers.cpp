@@ -44,6 +44,9 @@ void OvkevaAudioProcessor::pollTimerRequests()
     applyLearnCapture();
     completeSnapshotParameters();
 
+    if (! isLoadingOrSaving && soloParametersSuperseded.load (std::memory_order_acquire))
+        switchOffSupersededSolos();
+
     const int mapSwitch = pendingControllerMapSwitch.exchange (-1, std::memory_order_acquire);
 
     if (mapSwitch >= 0)

@@ -249,3 +249,140 @@ TEST (ShownIsPlayed, ASweepOverTheBarsPlaysInTheSnapshotItWasDrawnOn)
     EXPECT_EQ (shown.joinIntoString (", "), drawn.joinIntoString (", "));
     EXPECT_EQ (heard.joinIntoString (", "), shown.joinIntoString (", "));
 }
+
+TEST (ShownIsPlayed, ASelectorTheHostMovedJustBeforeASnapshotChangeShowsTheNewSnapshotsValue)
+{
+    // The host moves a selector of the current snapshot, and at once the
+    // track's or chainer's snapshot; the new snapshot holds the selector's
+    // old value. The page's reload of the new snapshot comes before the
+    // selector has relit from the host's move.
+    struct Case
+    {
+        const char* selector;
+        const char* snapshotId;
+        std::function<const OvRadioButtonGroupBase& (OpenPage&)> group;
+        std::function<int (OvkevaAudioProcessor&)> played;   // the value of the snapshot that plays
+    };
+
+    const Case cases[] = {
+        { "trk1_dir1", "trk1_snap",
+          [] (OpenPage& t) -> const OvRadioButtonGroupBase& { return t.page().getTrackPanel (0).gridSection.blockPanels[0].ctrlStrip.dirButton; },
+          [] (OvkevaAudioProcessor& p) { const auto& trk = p.getGridData().trk[0]; return (int) trk.snap[trk.curSnap.get()].blk[0].dir; } },
+        { "trk1_masterchainer", "trk1_snap",
+          [] (OpenPage& t) -> const OvRadioButtonGroupBase& { return t.page().getTrackPanel (0).ctrlPanel.chainerSrcButton; },
+          [] (OvkevaAudioProcessor& p) { const auto& trk = p.getGridData().trk[0]; return (int) trk.snap[trk.curSnap.get()].masterChainer; } },
+        { "chner1_dir", "chner1_snap",
+          [] (OpenPage& t) -> const OvRadioButtonGroupBase& { return t.page().getUpperPanel().chainerPanel.units[0].dirButton; },
+          [] (OvkevaAudioProcessor& p) { const auto& c = p.getChainerData().chner[0]; return (int) c.snap[c.curSnap.get()].dir; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.selector);
+        OpenPage rig;
+        rig.open();
+
+        setFromHost (rig.processor, c.selector, 2.0f);
+        setFromHost (rig.processor, c.snapshotId, 1.0f);
+        OpenPage::settle();
+
+        const auto played = c.played (rig.processor);
+        EXPECT_EQ (played, 0) << "snapshot B keeps its own value";
+        EXPECT_EQ (litButton (c.group (rig)), played);
+        EXPECT_EQ (plainValue (rig.processor, c.selector), (float) played);
+
+        // The state saved next plays what the page shows.
+        OvkevaAudioProcessor reloaded;
+        setState (reloaded, stateOf (rig.processor));
+        EXPECT_EQ (c.played (reloaded), played);
+    }
+}
+
+TEST (ShownIsPlayed, TheLitSoloButtonsAreTheTracksThatSound)
+{
+    // Solo is exclusive: the last track soloed is the one that sounds. Track
+    // 1 is soloed, then track 2, while the editor is closed.
+    struct Case
+    {
+        const char* name;
+        std::function<void (OvkevaAudioProcessor&)> soloBoth;
+    };
+
+    const Case cases[] = {
+        { "by the host", [] (OvkevaAudioProcessor& p)
+          {
+              setFromHost (p, "trk1_solo", 1.0f);
+              setFromHost (p, "trk2_solo", 1.0f);
+          } },
+        { "by the host's thread", [] (OvkevaAudioProcessor& p)
+          {
+              runOnHostThread ([&p] { setFromHost (p, "trk1_solo", 1.0f); setFromHost (p, "trk2_solo", 1.0f); });
+          } },
+        { "in a loaded state", [] (OvkevaAudioProcessor& p)
+          {
+              juce::String text;
+              p.getStateAsText (text);
+              auto xml = juce::parseXML (text);
+              xml->setAttribute ("trk1_solo", 1);
+              xml->setAttribute ("trk2_solo", 1);
+              setState (p, wrapAsHostState (xml->toString()));
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        OpenPage rig;
+
+        for (int t = 1; t <= 3; ++t)
+            gridNode (rig.processor, t, 1).setProperty ("tk" + juce::String (t) + "_bk1_oo1", 1, nullptr);
+
+        c.soloBoth (rig.processor);
+        rig.open();
+        OpenPage::settle();
+
+        HostTransport host (rig.processor);
+        const auto events = host.playUntil (HostTransport::samplesPerBar);
+        juce::StringArray sounding, lit;
+
+        for (int t = 0; t < 3; ++t)
+        {
+            const auto name = juce::String ("track ") + juce::String (t + 1);
+
+            if (! OpenPage::notesInBar (events, juce::StringArray { "C1", "D1", "E1" }[t], 0).empty())
+                sounding.add (name);
+
+            if (rig.page().getTrackPanel (t).gridSection.trkSelPanel.soloButton.getToggleState())
+                lit.add (name);
+        }
+
+        EXPECT_EQ (sounding.joinIntoString (", "), "track 2");
+        EXPECT_EQ (lit.joinIntoString (", "), sounding.joinIntoString (", "));
+        EXPECT_EQ (plainValue (rig.processor, "trk1_solo"), 0.0f);
+    }
+}
+
+TEST (ShownIsPlayed, TheHostsTrackSelectionIsTheTrackTheUpperPanelShowsAndEdits)
+{
+    OpenPage rig;
+    rig.open();
+    ASSERT_EQ (rig.page().getFocusedTrack(), 0);
+
+    setFromHost (rig.processor, "trksel", 2.0f);
+    OpenPage::settle();
+
+    auto& upper = rig.page().getUpperPanel();
+    EXPECT_EQ (litButton (upper.trkSelButton), 2);
+    EXPECT_EQ (rig.page().getFocusedTrack(), 2);
+    EXPECT_TRUE (upper.stepSliderPanels[2].isVisible());
+    EXPECT_FALSE (upper.stepSliderPanels[0].isVisible());
+
+    // The set-all box acts on the lit track.
+    auto& velocities = upper.setAllBoxes[0];
+    velocities.setValue (64.0, juce::sendNotificationSync);
+    OpenPage::settle();
+
+    const auto& grid = rig.processor.getGridData();
+    EXPECT_FLOAT_EQ (grid.trk[2].snap[0].blk[0].velo[0], 64.0f);
+    EXPECT_FLOAT_EQ (grid.trk[0].snap[0].blk[0].velo[0], 100.0f);
+}

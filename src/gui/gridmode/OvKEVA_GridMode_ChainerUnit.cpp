@@ -137,7 +137,7 @@ void OvKEVA_GridMode_ChainerUnit::snapShotChanged (KevaGridModeChainerData& chai
 
     // What was stored with the snapshot goes back into the parameters.
     const auto& stored = chainer.snap[snapshot];
-    dirButton.setValue ((float) juce::jlimit (0, 5, (int) stored.dir));
+    dirButton.reloadValue ((float) juce::jlimit (0, 5, (int) stored.dir));
     spdKnob.setValue (stored.spd, juce::sendNotificationSync);
     stepSizeKnob.setValue (stored.size, juce::sendNotificationSync);
 }

@@ -90,6 +90,14 @@ void UpperPanelTrkSelButton::selectionClicked (int index)
         hub->trkSelButtonClicked (juce::jlimit (0, style.valueMax, index));
 }
 
+// The focus asks nothing when the track is focused already (the page's own
+// focus changes light the button first), and none moves while a loaded state
+// is on its way (the page focuses the loaded "trksel" itself).
+void UpperPanelTrkSelButton::resynchronised()
+{
+    selectionClicked (selIndex);
+}
+
 //==============================================================================
 int selectedStepPage (const OvRadioButtonGroupBase& pageSelector)
 {

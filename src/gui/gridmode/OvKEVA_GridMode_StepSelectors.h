@@ -26,6 +26,10 @@ public:
 protected:
     void selectionClicked (int index) override;
 
+    /** A change of "trksel" from the host focuses its track too, so that the
+        lit track is the one whose values the upper panel shows and edits. */
+    void resynchronised() override;
+
 private:
     bool asksForFocus = true;
 

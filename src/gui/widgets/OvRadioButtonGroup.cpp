@@ -112,7 +112,22 @@ void OvRadioButtonGroupBase::setValue (float value)
 void OvRadioButtonGroupBase::reloadValue (float value)
 {
     const juce::ScopedValueSetter<bool> inReload (reloading, true);
+
+    // A parameter change that is not lit yet (its resynchronisation is still
+    // due) is taken first: the reload then writes whenever the parameter
+    // differs from the reloaded value, where it took the stale button for the
+    // parameter's value, wrote nothing, and the button lit later showed a
+    // value that the reloaded snapshot does not hold.
+    selectParameterValue();
     setValue (value);
+}
+
+void OvRadioButtonGroupBase::selectParameterValue()
+{
+    const int v = (int) paramSlider.getValue();
+
+    if (v != selIndex && v >= 0 && v < getNumButtons())
+        selectWithoutNotification (v);
 }
 
 void OvRadioButtonGroupBase::buttonClicked (juce::Button* button)
@@ -138,12 +153,7 @@ void OvRadioButtonGroupBase::sliderValueChanged (juce::Slider*)
 void OvRadioButtonGroupBase::timerCallback (int)
 {
     stopTimer (resyncTimer);
-
-    const int v = (int) paramSlider.getValue();
-
-    if (v != selIndex && v >= 0 && v < getNumButtons())
-        selectWithoutNotification (v);
-
+    selectParameterValue();
     resynchronised();
 }
 

@@ -54,7 +54,8 @@ public:
     void setValue (float value);
 
     /** setValue for a reload of the value the model holds: the same selection
-        and write; members' follow-ups can tell it from a user's choice. */
+        and write, also when the parameter moved a moment ago and its button
+        is not lit yet; members' follow-ups can tell it from a user's choice. */
     void reloadValue (float value);
     bool isReloading() const noexcept                      { return reloading; }
 
@@ -112,6 +113,9 @@ protected:
 
 private:
     void selectWithoutNotification (int index);
+
+    /** Lights the parameter's value without notification, when it is not lit. */
+    void selectParameterValue();
 
     juce::Array<juce::Button*> buttonList;
     bool reloading = false;
