@@ -286,6 +286,10 @@ TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
 {
     OvkevaAudioProcessor source;
     makeNonDefault (source);
+
+    // The changes mark the preset 300 ms later: the saves compared below
+    // all come after it.
+    ASSERT_TRUE (waitFor ([&] { return source.getPresetName().toString() == "My Song*"; }, 3000));
     const auto onMessageThread = stateOf (source);
     juce::MemoryBlock offThread;
 
@@ -295,7 +299,6 @@ TEST (HostState, HostsMaySaveAndLoadOffTheMessageThread)
     // then keep the message thread from answering within the limit: then the
     // save still gives the state and the next attempt must get the lock; a
     // message thread that never answers fails every attempt.
-    runMessageLoop (50);
     bool gotTheMessageThread = false;
 
     for (int attempt = 0; attempt < 3 && ! gotTheMessageThread; ++attempt)
