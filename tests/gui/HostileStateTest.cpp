@@ -164,11 +164,7 @@ TEST (HostileSettings, TheEditorOpensWhateverTheSettingsFileHolds)
             ASSERT_TRUE (settings.writeTo (file));
 
             OvkevaAudioProcessor processor;
-            std::unique_ptr<juce::AudioProcessorEditor> editor;
-            {
-                const Watchdog watchdog ("opening the editor with the setting " + juce::String (key) + "=\"" + value + "\"");
-                editor.reset (processor.createEditorIfNeeded());
-            }
+            auto editor = openEditorGuarded (processor, "opening the editor with the setting " + juce::String (key) + "=\"" + value + "\"");
             runMessageLoopGuarded (200, "the editor with the setting " + juce::String (key));
 
             ASSERT_NE (editor, nullptr);
