@@ -70,9 +70,7 @@ namespace
         for (int t = 1; t <= 2; ++t)
             gridNode (source, t, 1).setProperty ("tk" + juce::String (t) + "_bk1_oo1", 1, nullptr);
 
-        juce::String text;
-        source.getStateAsText (text);
-        return text;
+        return stateText (source);
     }
 
     // The editor's timers after a load or an opening (focus at 100 ms, the

@@ -40,9 +40,7 @@ namespace
         for (auto* key : { "tk1_bk1_oo1", "tk1_bk1_oo2", "tk1_bk2_oo1" })
             node.setProperty (key, 1, nullptr);
 
-        juce::String text;
-        source.getStateAsText (text);
-        return text;
+        return stateText (source);
     }
 
     double shownValue (EditorRig& rig, const Case& c)

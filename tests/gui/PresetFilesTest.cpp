@@ -21,13 +21,6 @@ using namespace ovtest;
 
 namespace
 {
-juce::String stateText (OvkevaAudioProcessor& p)
-{
-    juce::String text;
-    p.getStateAsText (text);
-    return text;
-}
-
 juce::MemoryBlock bytesOf (const juce::File& file)
 {
     juce::MemoryBlock block;

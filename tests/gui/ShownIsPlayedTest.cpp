@@ -320,9 +320,7 @@ TEST (ShownIsPlayed, TheLitSoloButtonsAreTheTracksThatSound)
           } },
         { "in a loaded state", [] (OvkevaAudioProcessor& p)
           {
-              juce::String text;
-              p.getStateAsText (text);
-              auto xml = juce::parseXML (text);
+              auto xml = juce::parseXML (stateText (p));
               xml->setAttribute ("trk1_solo", 1);
               xml->setAttribute ("trk2_solo", 1);
               setState (p, wrapAsHostState (xml->toString()));

@@ -19,6 +19,14 @@ namespace ovtest
         return block;
     }
 
+    // The processor's state as XML text.
+    inline juce::String stateText (OvkevaAudioProcessor& p)
+    {
+        juce::String text;
+        p.getStateAsText (text);
+        return text;
+    }
+
     // XML text in JUCE's binary wrapper, as hosts store a state.
     inline juce::MemoryBlock wrapAsHostState (const juce::String& xmlText)
     {
