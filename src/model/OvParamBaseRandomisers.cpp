@@ -16,23 +16,6 @@ namespace
     int trackBlockSizeIndex (int t0, int b)   { return P::trackGroupStart + P::trackGroupSize * t0 + 12 + 2 * (b - 1); }
     int chainerSizeIndex (int j0)             { return P::chainerGroupStart + P::chainerGroupSize * j0 + 2; }
     int chainerSnapIndex (int j0)             { return P::chainerGroupStart + P::chainerGroupSize * j0 + 3; }
-
-    struct StepKind
-    {
-        const char* part;
-        float minimum, maximum;
-        bool bipolar;
-    };
-
-    // Step-value kinds in the order of the "step param" choice.
-    constexpr StepKind stepKinds[] = {
-        { "v",  0.0f,    127.0f, false },
-        { "g",  0.0f,    100.0f, false },
-        { "pc", -24.0f,  24.0f,  true },
-        { "p",  0.0f,    100.0f, false },
-        { "st", -100.0f, 100.0f, true },
-        { "r",  0.0f,    7.0f,   false },
-    };
 }
 
 int OvParamBase::readIntParam (int index) const
@@ -127,15 +110,17 @@ void OvParamBase::StepSliderRnd()
 
     const int t = t0 + 1;
 
-    const auto& kind = stepKinds[juce::jlimit (0, 5, readIntParam (trackStepParamIndex (t0)))];
+    // The "step param" choice runs velocity .. roll, the values of the
+    // set-all boxes, in their ranges (a roll of 0 to 7 more notes).
+    const auto stepValue = (tv::StepValue) (1 + juce::jlimit (0, 5, readIntParam (trackStepParamIndex (t0))));
+    const auto range = tv::setAllRange (stepValue);
+    const bool bipolar = range.min < 0.0f;
 
     // The depth and the current values as the editor shows them: in range,
     // whatever the tree holds.
     const float depth = tv::randomDepth (mainTree);
-    tv::StepValue stepValue {};
-    tv::stepValueOf (kind.part, stepValue);
 
-    const float span = kind.maximum - kind.minimum;
+    const float span = range.max - range.min;
     const float scale = 1.0f / juce::jmax (1.0f, span);
 
     for (int b = 1; b <= 8; ++b)
@@ -144,28 +129,28 @@ void OvParamBase::StepSliderRnd()
 
         for (int k = 1; k <= size + 1; ++k)
         {
-            const auto key = tk::stepKey (t, b, kind.part, k);
+            const auto key = tk::stepKey (t, b, stepValue, k);
             const float r = random.nextFloat();
             float newValue;
 
             if (depth == 1.0f)
             {
-                newValue = kind.bipolar ? kind.minimum + span * r : kind.maximum * r;
+                newValue = bipolar ? range.min + span * r : range.max * r;
             }
             else
             {
                 const float current = tv::stepValue (snap, key, stepValue);
                 const float move = random.nextBool() ? r * depth : -(r * depth);
 
-                if (kind.bipolar)
+                if (bipolar)
                 {
-                    const float x = juce::jlimit (-1.0f, 1.0f, 2.0f * (current - kind.minimum) * scale - 1.0f + move);
-                    newValue = kind.minimum + span * (x + 1.0f) * 0.5f;
+                    const float x = juce::jlimit (-1.0f, 1.0f, 2.0f * (current - range.min) * scale - 1.0f + move);
+                    newValue = range.min + span * (x + 1.0f) * 0.5f;
                 }
                 else
                 {
                     const float x = juce::jlimit (0.0f, 1.0f, current * scale + move);
-                    newValue = kind.maximum * x;
+                    newValue = range.max * x;
                 }
             }
 

@@ -39,20 +39,6 @@ namespace ovkeva::treevalue
         return { 0.0f, (float) maxRoll, 0.0f };
     }
 
-    bool stepValueOf (const juce::String& part, StepValue& kind) noexcept
-    {
-        for (int v = 0; v < treekeys::numStepValues; ++v)
-        {
-            if (part == treekeys::stepValuePart ((StepValue) v))
-            {
-                kind = (StepValue) v;
-                return true;
-            }
-        }
-
-        return false;
-    }
-
     float stepValue (StepValue kind, const juce::var* property)
     {
         if (kind == StepValue::onOff)

@@ -43,10 +43,6 @@ namespace ovkeva::treevalue
     // -100..100, roll 0..8.
     Range stepRange (StepValue kind) noexcept;
 
-    // The step value kind of a key part ("oo", "v", "g", "pc", "p", "st",
-    // "r"); false for any other text.
-    bool stepValueOf (const juce::String& part, StepValue& kind) noexcept;
-
     // A step value: on/off as 0 or 1 (the leading integer above 0 is on), a
     // roll as a whole number, velocity and pitch as the whole number that
     // plays (toward zero), the others as decimals.

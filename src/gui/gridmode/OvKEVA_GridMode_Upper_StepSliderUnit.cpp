@@ -78,7 +78,7 @@ void OvKEVA_GridMode_Upper_StepSliderUnit::setAttachment (juce::AudioProcessorVa
     for (int k = 0; k < numKinds; ++k)
     {
         const auto& kind = OvStepKinds::kinds[k];
-        stepSliders[(size_t) k].setAttachment (state, tree, kind.code, snapshot, kind.rowDefault);
+        stepSliders[(size_t) k].setAttachment (state, tree, kind.code, snapshot, OvStepKinds::valueRange (kind).fallback);
     }
 
     stepParamButton.setAttachment (state, "trk" + juce::String (trkIndex + 1) + "_stepparam");

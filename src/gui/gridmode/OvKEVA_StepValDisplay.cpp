@@ -41,8 +41,8 @@ void OvKEVA_StepValDisplay::setParamName (const juce::String& displayName)
         auto& label = labels[(size_t) j];
         label.setName (displayName);
         label.stepIndex = j;
-        label.minVal = kind != nullptr ? kind->labelMin : 0.0f;
-        label.maxVal = kind != nullptr ? kind->labelMax : 0.0f;
+        label.minVal = kind != nullptr ? OvStepKinds::valueRange (*kind).min : 0.0f;
+        label.maxVal = kind != nullptr ? OvStepKinds::valueRange (*kind).max : 0.0f;
         label.setParamName (title);
         label.repaint();
     }

@@ -147,10 +147,8 @@ double Mslider::storedValue (const juce::ValueTree& node, const juce::Identifier
 {
     // A kind's value as the grid model reads it, so the bars show what plays
     // (and never a value that is not a number, which no slider settles on).
-    tv::StepValue kind;
-
-    if (tv::stepValueOf (paramKind, kind))
-        return (double) tv::stepValue (node, key, kind);
+    if (const auto* kind = OvStepKinds::byCode (paramKind))
+        return (double) tv::stepValue (node, key, kind->value);
 
     const auto value = (double) ovkeva::modelvalue::readFloat (node.getPropertyPointer (key), (float) defaultVal);
     return std::isfinite (value) ? value : 0.0;
