@@ -50,8 +50,7 @@ void SnapButton::setTrackIndex (int track)
 void SnapButton::follow (int snapshot)
 {
     const int s = juce::jlimit (0, getNumButtons() - 1, snapshot);
-    selIndex = s;
-    getButton (s).setToggleState (true, juce::dontSendNotification);
+    selectWithoutNotification (s);
     paramSlider.setValue ((double) s, juce::sendNotificationSync);
 }
 

@@ -111,9 +111,11 @@ protected:
 
     OvRadioGroupStyle style;
 
-private:
+    /** Lights button `index` (a valid one) as the selection, without the
+        click's notification or follow-up; the parameter is left alone. */
     void selectWithoutNotification (int index);
 
+private:
     /** Lights the parameter's value without notification, when it is not lit. */
     void selectParameterValue();
 
