@@ -117,8 +117,7 @@ TEST (ShownIsPlayed, ALinkedTracksRowShowsAndEditsTheSnapshotThatPlays)
               OpenPage::writeTrackTwoPattern (source);
               setFromHost (source, "trk2_snaplink", 1.0f);
               setFromHost (source, "trk2_snap", 3.0f);
-              const auto state = stateOf (source);
-              t.processor.setStateInformation (state.getData(), (int) state.getSize());
+              setState (t.processor, stateOf (source));
           } },
     };
 
@@ -181,7 +180,7 @@ TEST (ShownIsPlayed, AfterALoadTheFocusIsTheLoadedTrackSelection)
         rig.open();
         ASSERT_EQ (rig.page().getFocusedTrack(), 0);
 
-        rig.processor.setStateInformation (state.getData(), (int) state.getSize());
+        setState (rig.processor, state);
         WriteCounter writes (rig.processor.getParamState(), "trksel");
         OpenPage::settle();
 
