@@ -3,6 +3,7 @@
 // compared with the notes the processor sends, after the host, a learned
 // controller or a loaded state moved what the page shows.
 #include "support/EditorRig.h"
+#include "support/GridPageRig.h"
 #include "support/HostTransport.h"
 #include "support/StateChecks.h"
 
@@ -73,14 +74,6 @@ namespace
             return steps.joinIntoString (", ");
         }
 
-        void click (juce::Component& c)
-        {
-            const auto centre = c.getBounds().getCentre().toFloat();
-            auto& parent = *c.getParentComponent();
-            parent.mouseDown (mouseEvent (parent, centre, leftButton));
-            parent.mouseUp (mouseEvent (parent, centre, leftButton));
-        }
-
         // Track 2's snapshot A holds step 1 of block 1, its snapshot D step 3.
         static void writeTrackTwoPattern (OvkevaAudioProcessor& p)
         {
@@ -144,7 +137,7 @@ TEST (ShownIsPlayed, ALinkedTracksRowShowsAndEditsTheSnapshotThatPlays)
         EXPECT_EQ (OpenPage::playedSteps (events, "D1", 0), rig.shownSteps (1));
 
         // A cell clicked in the row is heard.
-        rig.click (rig.grid (1, 1).getCell (1));
+        clickCell (rig.grid (1, 1), 1);
         EXPECT_EQ (rig.shownSteps (1), "block 1 step 1, block 2 step 2");
         events.addArray (host.playUntil (2 * HostTransport::samplesPerBar));
         EXPECT_EQ (OpenPage::playedSteps (events, "D1", 1), rig.shownSteps (1));

@@ -29,12 +29,6 @@ namespace
         grid.mouseUp (mouseEvent (grid, at, leftButton));
     }
 
-    void clickCell (OvKEVA_GridMode_Block_GridPanel& grid, int cell)
-    {
-        press (grid, cellCentre (grid, cell));
-        release (grid, cellCentre (grid, cell));
-    }
-
     /** Runs the message loop until the grid's undo transaction has ended. */
     bool endStroke (OvKEVA_GridMode_Block_GridPanel& grid)
     {

@@ -51,4 +51,13 @@ namespace ovtest
         FakeEditor editor;
         std::unique_ptr<OvKEVA_GridMode_MainPanel> page;
     };
+
+    /** A left click on a step cell, pressed and released at its centre on
+        the grid, which takes the mouse for its cells. */
+    inline void clickCell (OvKEVA_GridMode_Block_GridPanel& grid, int cell)
+    {
+        const auto centre = grid.getCell (cell).getBounds().getCentre().toFloat();
+        grid.mouseDown (mouseEvent (grid, centre, leftButton));
+        grid.mouseUp (mouseEvent (grid, centre, leftButton));
+    }
 }
