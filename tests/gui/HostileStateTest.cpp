@@ -86,8 +86,7 @@ namespace
     {
         rig.closeEditor();
 
-        HostTransport host (rig.processor);
-        const auto notes = host.playUntil (2 * HostTransport::samplesPerBar);
+        const auto notes = playBars (rig.processor, 2);
         EXPECT_TRUE (notes.joinIntoString ("\n").contains ("Note on D1")) << notes.joinIntoString ("\n");
         rig.processor.releaseResources();
 

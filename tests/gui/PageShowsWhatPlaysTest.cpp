@@ -61,12 +61,6 @@ namespace
 
         return page.getUpperPanel().chainerPanel.units[0].gridPanel->getGrid().getBlockRow (c.step);
     }
-
-    juce::StringArray notesOf (juce::AudioProcessor& p)
-    {
-        HostTransport host (p);
-        return host.playUntil (2 * HostTransport::samplesPerBar);
-    }
 }
 
 TEST (PageShowsWhatPlays, LoadedStatesWithMissingKeysAndValuesOutOfRange)
@@ -111,8 +105,8 @@ TEST (PageShowsWhatPlays, LoadedStatesWithMissingKeysAndValuesOutOfRange)
         // The same song holding the shown value plays the same notes.
         OvkevaAudioProcessor showing;
         setState (showing, stateWith (base, c.path, c.key, juce::String (shown)));
-        const auto played = notesOf (rig.processor);
-        EXPECT_EQ (played, notesOf (showing)) << played.joinIntoString ("\n");
+        const auto played = playBars (rig.processor, 2);
+        EXPECT_EQ (played, playBars (showing, 2)) << played.joinIntoString ("\n");
         EXPECT_FALSE (played.isEmpty());
     }
 }

@@ -37,12 +37,6 @@ namespace
 
     const juce::StringArray steps { "tk1_bk1_oo1", "tk1_bk1_oo2", "tk1_bk2_oo1", "tk1_bk3_oo2" };
 
-    juce::StringArray twoBars (OvkevaAudioProcessor& p)
-    {
-        HostTransport host (p);
-        return host.playUntil (2 * HostTransport::samplesPerBar);
-    }
-
     // What the parameters show against what the models hold for the current snapshots.
     void expectModelsHoldTheParameters (OvkevaAudioProcessor& p)
     {
@@ -107,7 +101,7 @@ TEST (SnapshotParameters, UndoRedoAndCopiesKeepWhatTheParametersSet)
         TestProcessor reference;
         applySettings (reference);
         writeSteps (reference, 1, referenceSteps);
-        const auto expected = twoBars (reference);
+        const auto expected = playBars (reference, 2);
         ASSERT_FALSE (expected.isEmpty());
 
         TestProcessor p;
@@ -128,6 +122,6 @@ TEST (SnapshotParameters, UndoRedoAndCopiesKeepWhatTheParametersSet)
         }
 
         expectModelsHoldTheParameters (p);
-        EXPECT_EQ (twoBars (p), expected);
+        EXPECT_EQ (playBars (p, 2), expected);
     }
 }

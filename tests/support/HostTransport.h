@@ -52,4 +52,11 @@ namespace ovtest
         ovkeva::test::ScriptedPlayHead head;
         juce::int64 position = 0;
     };
+
+    /** Every MIDI event the processor sends over its first `bars` bars. */
+    inline juce::StringArray playBars (juce::AudioProcessor& p, int bars)
+    {
+        HostTransport host (p);
+        return host.playUntil (bars * HostTransport::samplesPerBar);
+    }
 }
