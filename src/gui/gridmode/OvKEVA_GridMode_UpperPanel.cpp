@@ -18,7 +18,7 @@ namespace
     juce::String wholeText (double v)        { return juce::String ((juce::int64) std::floor (v)); }
 
     // The step value of a page (velocity .. roll).
-    tv::StepValue kindOfPage (int page)      { return (tv::StepValue) (juce::jlimit (0, 5, page) + 1); }
+    tv::StepValue kindOfPage (int page)      { return OvStepKinds::at (page).value; }
 
     juce::Identifier setAllKey (int page)    { return tv::setAllKey (kindOfPage (page)); }
 
