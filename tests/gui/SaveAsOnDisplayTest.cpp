@@ -39,7 +39,13 @@ protected:
             EXPECT_TRUE (isWhollyOnScreen (*c)) << what << " at " << c->getScreenBounds().toString();
 
         EXPECT_TRUE (controls.nameBox->isEmpty());
-        EXPECT_TRUE (controls.nameBox->hasKeyboardFocus (false));   // typing goes to the name at once
+        // Typing goes to the name at once: the name box has the keys as soon
+        // as the display has mapped the chooser's window.
+        EXPECT_TRUE (waitFor ([&] { return controls.nameBox->hasKeyboardFocus (false); }));
+        // A window manager focusing the window hands the keys to the window
+        // itself; they go on to the name box.
+        chooser->grabKeyboardFocus();
+        EXPECT_TRUE (waitFor ([&] { return controls.nameBox->hasKeyboardFocus (false); }));
         ASSERT_TRUE (clickOnScreen (*controls.nameBox));
         controls.nameBox->insertTextAtCaret (name);
         runMessageLoop (20);

@@ -22,19 +22,56 @@ OvPresetChooserWndw::OvPresetChooserWndw (const juce::String& title, const juce:
     // The name box takes the keys at once: a person opening "Save as" types
     // the preset's name next.
     for (auto* child : browser.getChildren())
-        if (auto* nameBox = dynamic_cast<juce::TextEditor*> (child); nameBox != nullptr && nameBox->isShowing())
-            nameBox->grabKeyboardFocus();
+        if (auto* box = dynamic_cast<juce::TextEditor*> (child); box != nullptr && box->isShowing())
+            nameBox = box;
+
+    if (nameBox != nullptr)
+    {
+        juce::Desktop::getInstance().addFocusChangeListener (this);
+        nameBox->grabKeyboardFocus();
+        if (! nameBox->hasKeyboardFocus (false))
+            startTimer (focusRetryMs);
+    }
 }
 
 OvPresetChooserWndw::~OvPresetChooserWndw()
 {
+    stopTimer();
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
     onChosen = nullptr;
     dialogBox.exitModalState (0);
     masterReference.clear();
 }
 
+void OvPresetChooserWndw::timerCallback()
+{
+    // Done once the name box has the keys, once the person has put them on
+    // another of the chooser's controls, or after two seconds of asking. The
+    // window itself taking the keys (as it does when the window manager
+    // focuses it) is not a choice of the person's, so the name box asks again.
+    const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    const bool elsewhereInChooser = focused != nullptr && focused != &dialogBox && dialogBox.isParentOf (focused);
+
+    if (nameBox == nullptr || ! nameBox->isShowing() || nameBox->hasKeyboardFocus (false) || elsewhereInChooser
+        || ++focusTries > focusRetryLimit)
+    {
+        stopTimer();
+        return;
+    }
+
+    nameBox->grabKeyboardFocus();
+}
+
+void OvPresetChooserWndw::globalFocusChanged (juce::Component* focused)
+{
+    if (focused == &dialogBox && nameBox != nullptr && nameBox->isShowing())
+        nameBox->grabKeyboardFocus();
+}
+
 void OvPresetChooserWndw::finished (int modalResult)
 {
+    stopTimer();
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
     // Once only; the callback may replace (and so delete) this chooser.
     auto callback = std::move (onChosen);
     onChosen = nullptr;
