@@ -347,37 +347,43 @@ TEST_F (CopyDrag, RightPressOnASlotShowsTheLearnMenuAndDoesNotSelect)
 
 TEST (CopyDragSelection, APressThatBecameACopyDragSelectsNoSlotWhenReleased)
 {
-    // A track's selector and a chainer's on their parameters, slot A lit.
-    SnapButton trackSlots;
-    ChainerSnapButton chainerSlots;
-    chainerSlots.setChainerIndex (0);
-
-    struct Case { OvRadioButtonGroupBase& group; SnapButtonBase* slots; juce::String parameter; };
-    const Case cases[] = { { trackSlots, trackSlots.buttons.data(), "trk1_snap" },
-                           { chainerSlots, chainerSlots.buttons.data(), "chner1_snap" } };
-
-    for (const auto& c : cases)
+    // A track's selector and a chainer's on their parameters, slot A lit. The
+    // group is made after the editor that owns its parameters, so that it
+    // detaches from them before they go.
+    auto check = [] (FakeEditor& editor, auto& group, const juce::String& parameter)
     {
-        SCOPED_TRACE (c.parameter.toStdString());
-        FakeEditor editor;
-        editor.place (c.group, { 100, 100, 280, 30 });
-        c.group.setAttachment (editor.processor.getParamState(), c.parameter);
+        SCOPED_TRACE (parameter.toStdString());
+        editor.place (group, { 100, 100, 280, 30 });
+        group.setAttachment (editor.processor.getParamState(), parameter);
 
         // Slot B held, dragged and let go: the copy drag ran, nothing selected.
-        auto& slotB = c.slots[1];
+        auto& slotB = group.buttons[1];
         const auto centre = slotB.getLocalBounds().getCentre().toFloat();
         slotB.mouseDown (mouseEvent (slotB, centre, leftButton));
         dragAfter (slotB, 300);
         ASSERT_TRUE (slotB.getProperties().contains ("snapindex"));
         slotB.mouseUp (mouseEvent (slotB, centre, leftButton));
 
-        EXPECT_EQ (plainValue (editor.processor, c.parameter), 0.0f);
-        EXPECT_EQ (litButton (c.group), 0);
+        EXPECT_EQ (plainValue (editor.processor, parameter), 0.0f);
+        EXPECT_EQ (litButton (group), 0);
         EXPECT_EQ (slotB.getState(), juce::Button::buttonNormal);
 
         // Pressed and let go without a drag, it selects.
-        leftClick (c.slots[2]);
-        EXPECT_EQ (plainValue (editor.processor, c.parameter), 2.0f);
-        editor.removeChildComponent (&c.group);
+        leftClick (group.buttons[2]);
+        EXPECT_EQ (plainValue (editor.processor, parameter), 2.0f);
+        editor.removeChildComponent (&group);
+    };
+
+    {
+        FakeEditor editor;
+        SnapButton trackSlots;
+        check (editor, trackSlots, "trk1_snap");
+    }
+
+    {
+        FakeEditor editor;
+        ChainerSnapButton chainerSlots;
+        chainerSlots.setChainerIndex (0);
+        check (editor, chainerSlots, "chner1_snap");
     }
 }
