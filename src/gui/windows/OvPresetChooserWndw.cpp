@@ -27,6 +27,13 @@ OvPresetChooserWndw::OvPresetChooserWndw (const juce::String& title, const juce:
 
     if (nameBox != nullptr)
     {
+        // The name box keeps Escape to itself; in a dialog it means Cancel.
+        nameBox->onEscapeKey = [self]
+        {
+            if (self != nullptr)
+                self->dialogBox.exitModalState (0);
+        };
+
         juce::Desktop::getInstance().addFocusChangeListener (this);
         nameBox->grabKeyboardFocus();
         if (! nameBox->hasKeyboardFocus (false))
