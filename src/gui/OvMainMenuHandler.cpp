@@ -1,6 +1,7 @@
 #include "gui/OvMainMenuHandler.h"
 
 #include "gui/OvGuiSeams.h"
+#include "plugin/OvPresetArchive.h"
 
 #include <cstdlib>
 
@@ -151,7 +152,7 @@ void OvMainMenuHandler::addEntriesToMenu (juce::PopupMenu& menu, const OvPresetL
             {
                 juce::PopupMenu subMenu;
                 addEntriesToMenu (subMenu, entry, firstId, current);
-                menu.addSubMenu (entry.text, subMenu, true);
+                menu.addSubMenu (entry.text, std::move (subMenu), true);
                 break;
             }
 
@@ -163,7 +164,7 @@ void OvMainMenuHandler::addEntriesToMenu (juce::PopupMenu& menu, const OvPresetL
                 break;
             }
 
-            case Kind::unusableName:
+            case Kind::unusable:
             {
                 // Shown, never chosen: no id of a preset.
                 juce::PopupMenu::Item item (entry.text);
@@ -231,7 +232,7 @@ juce::File OvMainMenuHandler::getFileForLoadingPreset (int id, juce::String& cur
 
     const auto path = presetPathList[id - 1];
 
-    if (! juce::File (path).existsAsFile())
+    if (! ovkeva::preset::isRegularFile (juce::File (path)))
         return {};
 
     current = path;

@@ -96,8 +96,8 @@ public:
 
     /** The file of a preset id of the last listing (the folder is listed first
         when nothing has been listed yet), or an empty File when the id is out of
-        range or the file no longer exists. current is set to the file's path
-        when it exists. */
+        range or no regular file is there any more. current is set to the file's
+        path when it is there. */
     juce::File getFileForLoadingPreset (int id, juce::String& current, const juce::String& folder);
 
     const juce::StringArray& getPresetPathList() const noexcept    { return presetPathList; }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace ovkeva::preset
 {
 namespace
@@ -150,9 +152,22 @@ std::unique_ptr<juce::XmlElement> readArchive (juce::InputStream& archive, const
     return xml;
 }
 
+bool isRegularFile (const juce::File& file)
+{
+    struct stat info {};
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+}
+
 std::unique_ptr<juce::XmlElement> readArchive (const juce::File& archive, const juce::String& stateTag,
                                                juce::String& error)
 {
+    // Opening a pipe would wait for a writer that never comes.
+    if (! isRegularFile (archive))
+    {
+        error = archive.exists() ? "it is not a file" : "the file is missing";
+        return {};
+    }
+
     juce::FileInputStream in (archive);
 
     if (! in.openedOk())

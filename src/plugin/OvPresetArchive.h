@@ -11,7 +11,8 @@
     hidden temporary file beside the target and replaces the target only once
     it is complete. The entry is added from memory; no loose file is written.
 
-    Reading takes the archive's first entry only, whatever its name (folder
+    Reading takes a regular file only (a pipe would block the reader), and of
+    it the archive's first entry only, whatever its name (folder
     entries, which hold nothing, are passed over), reads at most
     maxEntryBytes of it, and checks the text before the XML parser sees it.
     Entry names are never used as paths: nothing is ever extracted.
@@ -46,6 +47,10 @@ namespace ovkeva::preset
     /** Writes the state as the archive of the target; on failure the old file
         is left as it was and the result says why. */
     juce::Result writeArchive (const juce::XmlElement& state, const SaveTarget& target);
+
+    /** Whether a regular file is there (links followed): no folder, pipe or
+        device, and not missing. */
+    bool isRegularFile (const juce::File& file);
 
     /** The state element of a preset archive (root tag checked against
         stateTag, without case), or nullptr with the reason in error. */

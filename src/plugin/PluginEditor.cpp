@@ -343,13 +343,21 @@ void OvkevaAudioProcessorEditor::presetArrow (int direction)
 
 void OvkevaAudioProcessorEditor::loadMyPreset (int id)
 {
-    // The current preset changes only when the file has loaded.
+    // The current preset changes only when the file has loaded. One that
+    // does not load, or is gone since it was listed (deleted, or a link to a
+    // drive no longer there), says why, and the arrows go on from it.
     juce::String path;
     const auto file = getFileForLoadingPreset (id, path, kevaProcessor.presetLocation.toString());
+    const auto& listed = getPresetPathList();
 
-    if (file.existsAsFile() && ! loadPresetWithFile (file))
+    if (id < 1 || id > listed.size())
+        return;
+
+    const auto chosen = file != juce::File() ? file : juce::File (listed[id - 1]);
+
+    if (! loadPresetWithFile (chosen))
     {
-        unloadedPresetPath = file.getFullPathName();
+        unloadedPresetPath = chosen.getFullPathName();
         currentWhenUnloaded = kevaProcessor.currentPresetPath;
     }
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ovtest;
@@ -584,6 +585,64 @@ TEST_F (PresetFiles, TheArrowsGoOnPastAPresetThatDoesNotLoad)
     rig.menuBar().getButton (OvKEVA_MenuPanel::nextButton).triggerClick();
     runMessageLoop (10);
     EXPECT_EQ (processor().presetName.toString(), "c");
+}
+
+TEST_F (PresetFiles, TheArrowsReachThePresetsPastEntriesThatCannotLoad)
+{
+    // Presets a and d; between them a link to a preset on a drive that is not
+    // mounted and a folder named like a preset.
+    for (const auto* name : { "a", "d" })
+    {
+        OvkevaAudioProcessor source;
+        setPlainValue (source, "swing", name[0] == 'a' ? 0.1f : 0.4f);
+        writeBlock (file (juce::String (name) + ".zip"), makeArchive ({ entry ("x.ovkeva", stateText (source)) }));
+    }
+
+    juce::TemporaryFile drive;
+    ASSERT_EQ (::symlink (drive.getFile().getChildFile ("b.zip").getFullPathName().toRawUTF8(),
+                          file ("b.zip").getFullPathName().toRawUTF8()), 0);
+    ASSERT_TRUE (file ("c.zip").createDirectory());
+    editor().loadPresetWithFile (file ("a.zip"));
+
+    struct Step { OvKEVA_MenuPanel::ButtonIndex arrow; const char* name; float swing; };
+    const Step steps[] = { { OvKEVA_MenuPanel::nextButton, "d", 0.4f }, { OvKEVA_MenuPanel::nextButton, "a", 0.1f },
+                           { OvKEVA_MenuPanel::previousButton, "d", 0.4f }, { OvKEVA_MenuPanel::previousButton, "a", 0.1f } };
+
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (s.name);
+        rig.menuBar().getButton (s.arrow).triggerClick();
+        runMessageLoop (10);
+        EXPECT_EQ (overlayTitle(), "");
+        EXPECT_EQ (processor().currentPresetPath, file (juce::String (s.name) + ".zip").getFullPathName());
+        EXPECT_NEAR (plainValue (processor(), "swing"), s.swing, 1.0e-5f);
+    }
+
+    // A preset gone since the menu listed it (deleted, or its link's drive
+    // taken away) says why when chosen, and the arrows go on from it.
+    editor().getMyPresetPopupMenu (folder.getFullPathName(), {});
+    ASSERT_TRUE (file ("d.zip").moveFileTo (file ("d.moved")));
+    editor().menuItemSelected (2);
+    EXPECT_EQ (overlayTitle(), "Preset not loaded.");
+    EXPECT_EQ (processor().currentPresetPath, file ("a.zip").getFullPathName());
+    editor().closeMessageWndw();
+    ASSERT_TRUE (file ("d.moved").moveFileTo (file ("d.zip")));
+    rig.menuBar().getButton (OvKEVA_MenuPanel::nextButton).triggerClick();
+    runMessageLoop (10);
+    EXPECT_EQ (processor().currentPresetPath, file ("a.zip").getFullPathName());
+    EXPECT_EQ (overlayTitle(), "");
+}
+
+TEST_F (PresetFiles, APipeNamedLikeAPresetIsRefusedAtOnce)
+{
+    // Opening a pipe waits for a writer: the editor would hang for good.
+    ASSERT_EQ (::mkfifo (file ("pipe.zip").getFullPathName().toRawUTF8(), 0644), 0);
+    const auto before = stateText (processor());
+
+    editor().filesDropped ({ file ("pipe.zip").getFullPathName() }, 10, 10);
+    EXPECT_EQ (overlayTitle(), "Preset not loaded.");
+    EXPECT_EQ (processor().currentPresetPath, "");
+    EXPECT_EQ (stateText (processor()), before);
 }
 
 namespace

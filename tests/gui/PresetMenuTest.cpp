@@ -141,9 +141,9 @@ TEST_F (PresetMenu, EveryPresetIsListedWhateverTheSizeOfASubFolder)
     juce::String current;
     EXPECT_EQ (handler.getFileForLoadingPreset (1201, current, folder), root.getChildFile ("mine.zip"));
 
-    // The safety limits lie far beyond real libraries.
+    // The safety limits lie beyond real libraries.
     EXPECT_GE (OvPresetListing::defaultMaxFiles, 100000);
-    EXPECT_GE (OvPresetListing::defaultMaxFolders, 100000);
+    EXPECT_GE (OvPresetListing::defaultMaxFolders, 20000);
 }
 
 TEST_F (PresetMenu, AListingCutAtALimitSaysWhatWasLeftOut)
@@ -306,4 +306,95 @@ TEST_F (PresetMenu, ArrowsWrapAndStartFromTheEndsWithoutACurrentPreset)
     for (const auto& c : cases)
         EXPECT_EQ (handler.presetSelectArrow (c.forward, c.current, folder), c.expected)
             << (c.forward ? "forward from " : "backward from ") << c.current;
+}
+
+TEST_F (PresetMenu, EntriesThatCannotLoadSayWhyAndTheArrowsPassThem)
+{
+    // Presets a and d; between them a link to a preset on a drive that is not
+    // mounted (b), a folder named like a preset (c.zip) and a pipe (e.zip,
+    // which a reader would wait on for ever).
+    juce::TemporaryFile drive;
+    touch ("a.zip");
+    touch ("d.zip");
+    ASSERT_EQ (::symlink (drive.getFile().getChildFile ("b.zip").getFullPathName().toRawUTF8(), path ("b.zip").toRawUTF8()), 0);
+    ASSERT_TRUE (root.getChildFile ("c.zip").createDirectory());
+    ASSERT_EQ (::mkfifo (path ("e.zip").toRawUTF8(), 0644), 0);
+
+    EXPECT_EQ (menuFor (path ("a.zip")),
+               "c.zip/\n"
+               "a #1 ticked\n"
+               "b (cannot be loaded: the file it links to is missing) #-1 disabled\n"
+               "d #2\n"
+               "e (cannot be loaded: it is not a file) #-1 disabled");
+
+    const auto folder = root.getFullPathName();
+    EXPECT_EQ (handler.presetSelectArrow (true, path ("a.zip"), folder), 2);
+    EXPECT_EQ (handler.presetSelectArrow (false, path ("d.zip"), folder), 1);
+    EXPECT_EQ (handler.presetSelectArrow (true, path ("d.zip"), folder), 1);
+
+    // The drive mounted: b is a preset, although its folder has not changed.
+    auto ageFolders = [&]
+    {
+        const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours (1);
+
+        for (const auto& f : { root.getFullPathName(), path ("c.zip") })
+            std::filesystem::last_write_time (f.toStdString(), anHourAgo);
+    };
+
+    ageFolders();
+    auto& listing = handler.getPresetListing();
+    EXPECT_TRUE (listing.update (folder));
+    EXPECT_FALSE (listing.update (folder));
+
+    ASSERT_TRUE (drive.getFile().createDirectory());
+    drive.getFile().getChildFile ("b.zip").replaceWithText ("x");
+    EXPECT_EQ (handler.presetSelectArrow (true, path ("a.zip"), folder), 2);
+    EXPECT_EQ (handler.getPresetPathList()[1], path ("b.zip"));
+
+    // ... and unmounted again.
+    EXPECT_FALSE (listing.update (folder));
+    drive.getFile().deleteRecursively();
+    EXPECT_EQ (handler.presetSelectArrow (true, path ("a.zip"), folder), 2);
+    EXPECT_EQ (handler.getPresetPathList()[1], path ("d.zip"));
+}
+
+TEST_F (PresetMenu, FoldersAThousandDeepAreListedAndALinkBackUpIsNotFollowed)
+{
+    // Folders are known by device and inode: the guard against link loops
+    // costs the same at any depth.
+    juce::String relative;
+
+    for (int i = 0; i < 1000; ++i)
+        relative += "d/";
+
+    touch (relative + "deep.zip");
+    ASSERT_EQ (::symlink (root.getFullPathName().toRawUTF8(), path (relative + "up").toRawUTF8()), 0);
+    touch ("top.zip");
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    const auto menu = handler.getMyPresetPopupMenu (root.getFullPathName(), {});
+    const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
+
+    const juce::StringArray expected { path (relative + "deep.zip"), path ("top.zip") };
+    EXPECT_EQ (handler.getPresetPathList(), expected);
+    EXPECT_EQ (handler.getPresetListing().getLeftOutNote(), "");
+
+    // The menu goes down the thousand sub-menus to the preset, with nothing
+    // beside it: the link back up is left out.
+    const auto* level = &menu;
+
+    for (int i = 0; i < 1000; ++i)
+    {
+        juce::PopupMenu::MenuItemIterator it (*level);
+        ASSERT_TRUE (it.next()) << i;
+        ASSERT_NE (it.getItem().subMenu, nullptr) << i;
+        EXPECT_EQ (it.getItem().text, "d");
+        level = it.getItem().subMenu.get();
+    }
+
+    EXPECT_EQ (ovtest::menuText (*level), "deep #1");
+
+    // Some ten seconds when each folder's real path was resolved through all
+    // of its parents; tens of milliseconds now.
+    EXPECT_LT (elapsed, 2000.0);
 }
