@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "gui/OvMainMenuHandler.h"
+#include "../support/AgedFolders.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,13 +32,7 @@ struct Library
         const fs::path rootPath (root.getFullPathName().toStdString());
         fs::create_directories (rootPath);
         current = root.getFullPathName() + "/" + juce::String (make (rootPath));
-
-        const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours (1);
-        fs::last_write_time (rootPath, anHourAgo);
-
-        for (const auto& f : fs::recursive_directory_iterator (rootPath))
-            if (f.is_directory())
-                fs::last_write_time (f.path(), anHourAgo);
+        ovtest::ageFolderTree (rootPath);
     }
 
     ~Library()    { root.deleteRecursively(); }

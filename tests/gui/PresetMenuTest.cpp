@@ -2,12 +2,11 @@
 // folder tree, which file an id stands for, and where the arrows step.
 
 #include "gui/OvMainMenuHandler.h"
+#include "support/AgedFolders.h"
 #include "support/MenuText.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <fstream>
 
 #include <sys/stat.h>
@@ -37,6 +36,8 @@ protected:
     }
 
     juce::String path (const juce::String& relativePath) const { return root.getChildFile (relativePath).getFullPathName(); }
+
+    void ageFolders() const    { ovtest::ageFolderTree (root.getFullPathName().toStdString()); }
 
     juce::String menuFor (const juce::String& current = {})
     {
@@ -207,16 +208,6 @@ TEST_F (PresetMenu, TheListingIsReusedUntilAFolderInItChanges)
     EXPECT_TRUE (listing.update (folder));
 
     // Folders last changed an hour ago: the listing is kept ...
-    auto ageFolders = [this]
-    {
-        const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours (1);
-        std::filesystem::last_write_time (root.getFullPathName().toStdString(), anHourAgo);
-
-        for (const auto& f : std::filesystem::recursive_directory_iterator (root.getFullPathName().toStdString()))
-            if (f.is_directory())
-                std::filesystem::last_write_time (f.path(), anHourAgo);
-    };
-
     ageFolders();
     EXPECT_TRUE (listing.update (folder));
     EXPECT_FALSE (listing.update (folder));
@@ -333,14 +324,6 @@ TEST_F (PresetMenu, EntriesThatCannotLoadSayWhyAndTheArrowsPassThem)
     EXPECT_EQ (handler.presetSelectArrow (true, path ("d.zip"), folder), 1);
 
     // The drive mounted: b is a preset, although its folder has not changed.
-    auto ageFolders = [&]
-    {
-        const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours (1);
-
-        for (const auto& f : { root.getFullPathName(), path ("c.zip") })
-            std::filesystem::last_write_time (f.toStdString(), anHourAgo);
-    };
-
     ageFolders();
     auto& listing = handler.getPresetListing();
     EXPECT_TRUE (listing.update (folder));
