@@ -74,6 +74,14 @@ protected:
 
     void saveAs (const juce::String& relative)    { editor().saveAsChosen (file (relative)); }
 
+    // A preset "<name>.zip" in the folder, told apart by its swing.
+    void writePresetWithSwing (const juce::String& name, float swing)
+    {
+        OvkevaAudioProcessor source;
+        setPlainValue (source, "swing", swing);
+        writeBlock (file (name + ".zip"), makeArchive ({ entry ("x.ovkeva", stateText (source)) }));
+    }
+
     EditorRig rig;
     juce::TemporaryFile temp;
     juce::File folder;
@@ -510,12 +518,9 @@ TEST_F (PresetFiles, DroppingLoadsOnlyTheFirstFileAndOnlyAZip)
 
 TEST_F (PresetFiles, PresetIdsAndArrowsLoadFromTheListing)
 {
-    for (const auto* name : { "a", "b", "c" })
-    {
-        OvkevaAudioProcessor source;
-        setPlainValue (source, "swing", name[0] == 'a' ? 0.1f : (name[0] == 'b' ? 0.2f : 0.3f));
-        writeBlock (file (juce::String (name) + ".zip"), makeArchive ({ entry ("x.ovkeva", stateText (source)) }));
-    }
+    writePresetWithSwing ("a", 0.1f);
+    writePresetWithSwing ("b", 0.2f);
+    writePresetWithSwing ("c", 0.3f);
 
     // The last id of the listing loads the last file, and the grid panels refresh 60 ms later.
     editor().getMyPresetPopupMenu (folder.getFullPathName(), {});
@@ -543,12 +548,9 @@ TEST_F (PresetFiles, PresetIdsAndArrowsLoadFromTheListing)
 
 TEST_F (PresetFiles, TheArrowsGoOnPastAPresetThatDoesNotLoad)
 {
-    for (const auto* name : { "a", "c", "d" })
-    {
-        OvkevaAudioProcessor source;
-        setPlainValue (source, "swing", name[0] == 'a' ? 0.1f : (name[0] == 'c' ? 0.3f : 0.4f));
-        writeBlock (file (juce::String (name) + ".zip"), makeArchive ({ entry ("x.ovkeva", stateText (source)) }));
-    }
+    writePresetWithSwing ("a", 0.1f);
+    writePresetWithSwing ("c", 0.3f);
+    writePresetWithSwing ("d", 0.4f);
 
     writeBlock (file ("b.zip"), makeArchive ({ entry ("x.ovkeva", "no xml here") }));
     editor().loadPresetWithFile (file ("a.zip"));
@@ -591,12 +593,8 @@ TEST_F (PresetFiles, TheArrowsReachThePresetsPastEntriesThatCannotLoad)
 {
     // Presets a and d; between them a link to a preset on a drive that is not
     // mounted and a folder named like a preset.
-    for (const auto* name : { "a", "d" })
-    {
-        OvkevaAudioProcessor source;
-        setPlainValue (source, "swing", name[0] == 'a' ? 0.1f : 0.4f);
-        writeBlock (file (juce::String (name) + ".zip"), makeArchive ({ entry ("x.ovkeva", stateText (source)) }));
-    }
+    writePresetWithSwing ("a", 0.1f);
+    writePresetWithSwing ("d", 0.4f);
 
     juce::TemporaryFile drive;
     ASSERT_EQ (::symlink (drive.getFile().getChildFile ("b.zip").getFullPathName().toRawUTF8(),
