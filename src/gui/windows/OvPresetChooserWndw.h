@@ -10,8 +10,9 @@
     much of that as the editor's screen holds, always on top, modal.
 
     The answer goes to the callback once: the file chosen with "Save", or an
-    empty File when the chooser is cancelled ("Cancel" or Escape) or closed. Deleting the chooser
-    closes its window and reports nothing. Message thread only. */
+    empty File when the chooser is cancelled ("Cancel" or Escape) or closed.
+    Deleting the chooser closes its window and reports nothing. Message
+    thread only. */
 class OvPresetChooserWndw : private juce::Timer,
                             private juce::FocusChangeListener
 {
